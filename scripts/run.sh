@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brelox and starts it on the demo game. The
+# demo is copied to a working folder outside the repository the first time, so
+# playing it never changes the repository. Without a display the command-line
+# tool adjudicates the demo's current season instead.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+bash scripts/install-deps.sh
+
+generator=()
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+
+work="${XDG_DATA_HOME:-$HOME/.local/share}/brelox"
+game=""
+if [ -d examples/DEMO ]; then
+  if [ ! -d "$work/DEMO" ]; then
+    mkdir -p "$work"
+    cp -r examples/DEMO "$work/DEMO"
+    echo "Copied the demo game to $work/DEMO"
+  fi
+  game="$work/DEMO/DEMO.GMF"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
+  if [ -n "$game" ] && build/bin/brelox-cli --help | grep -q adjudicate; then
+    echo "Adjudicating the demo game's current season with brelox-cli instead:"
+    exec build/bin/brelox-cli adjudicate "$game"
+  fi
+  echo "Start the desktop program on a machine with a display, e.g.: xvfb-run build/bin/brelox"
+  exec build/bin/brelox-cli --help
+fi
+
+if [ -n "$game" ]; then
+  exec build/bin/brelox "$game"
+fi
+exec build/bin/brelox

@@ -1,0 +1,83 @@
+#pragma once
+// Everything the program knows about one open game: the tables, the order
+// table, the game header, the per-season file names, the program-wide values
+// and the settings. Every procedure takes it by reference, so several games can
+// live side by side (the tests hold many at once).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tables.h"
+#include "game/front_end.h"
+#include "orders/order_table.h"
+#include "settings/settings.h"
+
+namespace brelox {
+
+struct GameState {
+    explicit GameState(FrontEnd& fe) : frontEnd(&fe) {}
+
+    FrontEnd& ui() { return *frontEnd; }
+
+    // The front end this game reports through.
+    FrontEnd* frontEnd;
+
+    // Tables.
+    std::vector<Location> locations;
+    std::vector<UnitType> unitTypes;
+    std::vector<Unit> units;
+    std::vector<Country> countries;
+    std::vector<Order> orders;
+    int misorderCount = 0;
+    GameInfo gameInfo;
+
+    int locationCount() const { return static_cast<int>(locations.size()); }
+    int unitTypeCount() const { return static_cast<int>(unitTypes.size()); }
+    int unitCount() const { return static_cast<int>(units.size()); }
+    int countryCount() const { return static_cast<int>(countries.size()); }
+    int orderCount() const { return static_cast<int>(orders.size()); }
+
+    // The game and its per-season files (full paths and their captions).
+    std::string gamePath;  // always ends in ".GMF"
+    std::string gameName;
+    std::string gameFolder;  // the game's folder: the current folder of the game
+    std::string countriesPath, countriesTitle;
+    std::string nextCountriesPath, nextCountriesTitle;
+    std::string unitsPath, unitsTitle;
+    std::string nextUnitsPath, nextUnitsTitle;
+    std::string ordersPath, ordersTitle;
+    std::string outputPath, outputTitle;
+    std::string seasonBitmapPath;
+    std::string mapPath, mapTitle;
+    std::string unitTypesPath, unitTypesTitle;
+    std::string mapBitmapPath;  // from the map file's "Bitmap:" line
+
+    // Program-wide values.
+    std::string programDir;
+    std::string iniPath;        // programDir + "/BRELOX.INI"
+    std::string unitMovesPath;  // programDir + "/BRELOX.UNM"
+    std::string helpFile;       // programDir + "/brelox.hlp"
+    bool debugTrace = false;
+    int resultColumn = 50;
+    bool gameOpen = false;
+
+    // Settings (BRELOX.INI).
+    std::uint32_t optionBits = 0;
+    WindowPlacement mainWindowPlacement;
+    WindowPlacement editWindowPlacement;
+    std::string editFontName;
+    int editFontSize = 0;
+    bool editFontBold = false;
+    bool editFontItalic = false;
+    std::array<std::string, 5> recentGames;  // [0] is "Game1=", the most recent
+    TranslationTable Translation;
+
+    bool option(std::uint32_t bit) const { return (optionBits & bit) != 0; }
+
+    // Sets programDir and the program files that live in it.
+    void setProgramDir(const std::string& dir);
+};
+
+}  // namespace brelox

@@ -1,0 +1,42 @@
+#include "game/front_end.h"
+
+#include "data/game_state.h"
+
+namespace brelox {
+
+void showStatus(GameState& gs, const std::string& text) {
+    if (gs.option(opt::Sounds)) gs.ui().beep();
+    gs.ui().showStatusText(text);
+}
+
+void clearStatus(GameState& gs) { gs.ui().clearStatus(); }
+
+void appendLog(GameState& gs, const std::string& text) { gs.ui().appendLog(text); }
+
+void messageBox(GameState& gs, const std::string& text, const std::string& title) {
+    gs.ui().messageBox(text, title);
+}
+
+bool confirmOrderError(GameState& gs, int row, bool classOne) {
+    // The dialog is shown with the normal pointer and the hourglass comes back
+    // once it is answered.
+    gs.ui().setBusy(false);
+    const bool goOn = gs.ui().askContinue();
+    gs.ui().setBusy(true);
+    if (!goOn) return false;
+    if (row >= 0 && row < gs.orderCount()) {
+        if (classOne) {
+            gs.orders[row].illegal = true;
+        } else {
+            gs.orders[row].misordered = true;
+            ++gs.misorderCount;
+        }
+    }
+    return true;
+}
+
+BusyPointer::BusyPointer(FrontEnd& frontEnd) : frontEnd_(frontEnd) { frontEnd_.setBusy(true); }
+
+BusyPointer::~BusyPointer() { frontEnd_.setBusy(false); }
+
+}  // namespace brelox

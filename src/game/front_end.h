@@ -1,0 +1,79 @@
+#pragma once
+// The one way the core reaches the game master: status line, processing log,
+// message boxes, beep, busy pointer, the processing dialog and the list-choice
+// and yes/no/cancel questions. The desktop program, the command-line tool and
+// the tests each provide an implementation.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brelox {
+
+struct GameState;
+
+// A list-choice dialog: retreats, builds and disbands.
+struct ListChoice {
+    std::string caption;  // "Set Retreats", "Set Builds", "Set Disbands"
+    std::string label;
+    bool useLabelColour = false;    // show the label in labelColour
+    std::uint32_t labelColour = 0;  // &H00BBGGRR
+    std::vector<std::string> items;
+    int selected = 0;           // the pre-selected item
+    bool offerViewMap = false;  // "View &Map" offered (builds and disbands)
+    std::string outputPath;     // what "View Output" shows
+};
+
+enum class YesNoCancel { Yes, No, Cancel };
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // Replaces the status line. The beep of the "Sounds" option is sounded by
+    // the core's showStatus() before it calls this.
+    virtual void showStatusText(const std::string& text) = 0;
+    virtual void clearStatus() = 0;
+    // Appends one line to the processing log.
+    virtual void appendLog(const std::string& text) = 0;
+    virtual void clearLog() = 0;
+    // Shows or hides the processing log area.
+    virtual void showLog(bool visible) { (void)visible; }
+    virtual void messageBox(const std::string& text, const std::string& title) = 0;
+    virtual void beep() = 0;
+    // Hourglass pointer on (true) or back to normal (false).
+    virtual void setBusy(bool busy) = 0;
+    // The text the processing dialog will show for the order being parsed.
+    virtual void setProcessingText(const std::string& text) = 0;
+    // Shows the processing dialog; true for "Continue", false for "Stop".
+    virtual bool askContinue() = 0;
+    // Shows a list-choice dialog and returns the chosen item's position.
+    virtual int chooseFromList(const ListChoice& choice) = 0;
+    // A Yes/No/Cancel message box with No as its default.
+    virtual YesNoCancel askYesNoCancel(const std::string& text, const std::string& title) = 0;
+};
+
+// Status line with the beep of the "Sounds" option (0x200) first.
+void showStatus(GameState& gs, const std::string& text);
+void clearStatus(GameState& gs);
+void appendLog(GameState& gs, const std::string& text);
+void messageBox(GameState& gs, const std::string& text, const std::string& title);
+
+// The processing dialog for a faulty order of `row`. On "Continue" marks the
+// row: illegal for a class-1 error, misordered (and counts it) for class 0.
+// Returns true on "Continue", false on "Stop".
+bool confirmOrderError(GameState& gs, int row, bool classOne);
+
+// Sets the busy pointer for its lifetime and restores it on every path.
+class BusyPointer {
+public:
+    explicit BusyPointer(FrontEnd& frontEnd);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    FrontEnd& frontEnd_;
+};
+
+}  // namespace brelox
