@@ -40,7 +40,10 @@ void closeGame(GameState& gs) { gs.gameOpen = false; }
 bool changeSeason(GameState& gs, int delta, bool afterAdjudication) {
     bool moved = true;
     gs.gameInfo.seasonNumber += delta;
-    if (!setSeasonFiles(gs)) {
+    // Season numbers are 16-bit in the game file: a step beyond that range
+    // would leave a game file that no longer reads.
+    const bool inRange = gs.gameInfo.seasonNumber >= -32768 && gs.gameInfo.seasonNumber <= 32767;
+    if (!inRange || !setSeasonFiles(gs)) {
         showStatus(gs, "Game Files do not exist");
         gs.gameInfo.seasonNumber -= delta;
         moved = false;

@@ -188,6 +188,20 @@ TEST_F(GameSessionTest, SteppingSeasons) {
     EXPECT_EQ(gs.countries[0].name, "England01");
 }
 
+TEST_F(GameSessionTest, NoStepBeyondTheSixteenBitSeasons) {
+    // The files of the next season code (A84) exist, but season 32768 does not
+    // fit the game file.
+    writeGame(dir, false, 32767);
+    for (const char* name : {"ABCDES84.COU", "ABCDES84.UNI", "ABCDEA84.COU", "ABCDEA84.UNI"}) {
+        dir.write(name, countriesFile("England84"));
+    }
+    ASSERT_EQ(openGame(gs, dir.file("ABCDE"), "/"), OpenGameResult::Opened);
+    EXPECT_FALSE(changeSeason(gs, 1, false));
+    EXPECT_EQ(gs.gameInfo.seasonNumber, 32767);
+    EXPECT_EQ(fe.statuses, (std::vector<std::string>{"Game Files do not exist"}));
+    EXPECT_EQ(openGame(gs, dir.file("ABCDE"), "/"), OpenGameResult::Opened);
+}
+
 TEST_F(GameSessionTest, PreviousBitmapDeletedAfterAdjudicationUnderTheOption) {
     struct Case {
         const char* label;
