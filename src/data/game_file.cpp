@@ -24,12 +24,23 @@ constexpr TextKey kTextKeys[] = {
     {"Starting date:", &GameInfo::startingDate},
 };
 
+constexpr const char* kSeasonKey = "Season number:";
+constexpr const char* kVersionKey = "Game Version:";
+
 bool startsWith(const std::string& line, const std::string& key) {
     return line.compare(0, key.size(), key) == 0;
 }
 
 // The value column: one past the colon and its following space.
 int valueColumn(const std::string& key) { return static_cast<int>(key.size()) + 2; }
+
+// Converts a number value; false when it does not, which ends the reading.
+bool readNumber(const std::string& line, const std::string& key, int& field) {
+    int value = 0;
+    if (!parseInt16(columnField(line, valueColumn(key), kNumberWidth), value).empty()) return false;
+    field = value;
+    return true;
+}
 
 }  // namespace
 
@@ -47,24 +58,12 @@ bool readGameFile(GameState& gs) {
                 info.*k.field = columnField(line, valueColumn(k.key), kTextWidth);
             }
         }
-        const std::string seasonKey = "Season number:";
-        const std::string versionKey = "Game Version:";
-        if (startsWith(line, seasonKey)) {
-            int value = 0;
-            if (!parseInt16(columnField(line, valueColumn(seasonKey), kNumberWidth), value)
-                     .empty()) {
-                break;
-            }
-            info.seasonNumber = value;
+        if (startsWith(line, kSeasonKey)) {
+            if (!readNumber(line, kSeasonKey, info.seasonNumber)) break;
             seasonRead = true;
         }
-        if (startsWith(line, versionKey)) {
-            int value = 0;
-            if (!parseInt16(columnField(line, valueColumn(versionKey), kNumberWidth), value)
-                     .empty()) {
-                break;
-            }
-            info.gameVersion = value;
+        if (startsWith(line, kVersionKey) && !readNumber(line, kVersionKey, info.gameVersion)) {
+            break;
         }
     }
     return seasonRead;
