@@ -9,19 +9,15 @@
 #include "cli/cli.h"
 #include "data/text_file.h"
 #include "support/temp_dir.h"
+#include "support/tiny_game.h"
 
 namespace brelox::cli {
 namespace {
 
 using testing::TempDir;
 
-// A version-3 game TINY in Spring 1901: France with an army in Paris that
-// moves to Burgundy. The program folder holds a BRELOX.INI with the option
-// bits each test asks for.
-//
-//   par --- bur
-//     \     /
-//      mar
+// The game TINY in a folder of its own; the program folder holds a BRELOX.INI
+// with the option bits each test asks for.
 class AdjudicateCliTest : public ::testing::Test {
 protected:
     TempDir games;
@@ -31,7 +27,7 @@ protected:
     void SetUp() override {
         ::setenv("BRELOX_DIR", program.path().c_str(), 1);
         setOptions(0);
-        writeGame(games, "", false);
+        testing::writeTinyGame(games);
     }
     void TearDown() override {
         ::unsetenv("BRELOX_DIR");
@@ -40,32 +36,6 @@ protected:
 
     void setOptions(unsigned bits) {
         program.writeLines("BRELOX.INI", {"[Options]", "Other options=" + std::to_string(bits)});
-    }
-
-    // Writes the game's files into `dir` under `sub`, in lower case if asked.
-    static void writeGame(const TempDir& dir, const std::string& sub, bool lowerCase) {
-        auto name = [&](std::string file) {
-            if (lowerCase) file = toLower(file);
-            return sub.empty() ? file : sub + "/" + file;
-        };
-        dir.writeLines(
-            name("TINY.GMF"),
-            {"Game Version: 3", "Full game name: Tiny", "Boardman number: X1", "Zine name: Test",
-             "GM name: Tester", "Starting date: today", "Season number: 1"});
-        dir.writeLines(
-            name("TINY.MAP"),
-            {"Version 3 map format", "par      Paris                     LS  3030      bur  mar  ",
-             "bur      Burgundy                  L   4040      par  mar  ",
-             "mar      Marseilles                LS  5050      par  bur  "});
-        dir.writeLines(name("TINY.TYP"), {"Version 3 unit type format",
-                                          "A         Army                LC         1 1 Y Y",
-                                          "F         Fleet                CS        1 1 Y Y"});
-        dir.writeLines(name("TINYS01.COU"),
-                       {"Version 3 country format 2",
-                        "F    France                   1    French         parmar", "",
-                        "F    Player One                                   parmar", ""});
-        dir.writeLines(name("TINYS01.UNI"), {"Version 3 unit format", "F    A         par  "});
-        dir.writeLines(name("TINYS01.ORD"), {"A(par) - bur"});
     }
 
     int run(std::vector<std::string> args) {
@@ -121,7 +91,7 @@ TEST_F(AdjudicateCliTest, AdjudicatesTheSeason) {
 
 TEST_F(AdjudicateCliTest, LowerCaseGameFolderOpens) {
     TempDir lower;
-    writeGame(lower, "", true);
+    testing::writeTinyGame(lower, "", true);
     EXPECT_EQ(run({"adjudicate", lower.file("TINY")}), 0) << err.str();
     EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos);
     EXPECT_FALSE(lower.exists("TINY.GMF"));  // rewritten under its own spelling
@@ -149,7 +119,7 @@ TEST_F(AdjudicateCliTest, RelativePathsResolveAgainstTheStartFolder) {
     // BRELOX_DIR, GAME and --answers relative to the folder the tool starts in;
     // the program folder's settings ask for the output file to be shown.
     TempDir start;
-    writeGame(start, "games", false);
+    testing::writeTinyGame(start, "games");
     start.writeLines("prog/BRELOX.INI", {"[Options]", "Other options=2048"});
     start.writeLines("answers.txt", {"continue"});
     start.writeLines("games/TINYS01.OUT", {"Tiny results", "", "  Paris"});
