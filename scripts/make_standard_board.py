@@ -359,10 +359,583 @@ def v2_country_lines(countries, players, owned):
     return lines
 
 
+# ---- the supplied settings file ----
+
+OPTION_BITS = (0x8 | 0x20 | 0x100 | 0x400 | 0x800 | 0x8000 | 0x10000 | 0x20000
+               | 0x80000 | 0x100000)
+
+TRANSLATION = [
+    ("ADJUSTMENTS", "Adjustments"),
+    ("ANARCHY", "Anarchy"),
+    ("BUILD CENTRE SHORT", "build centre short"),
+    ("BUILD CENTRES SHORT", "build centres short"),
+    ("BUILDS", "Builds"),
+    ("COUNTRY NOT IDENTIFIED", "Unit not identified"),
+    ("CUT", "cut"),
+    ("DISBANDED BY GM", "Disbanded by GM"),
+    ("DISBANDED NRO", "Disbanded (NRO)"),
+    ("DISBANDS", "Disbands"),
+    ("DISLODGED", "Dislodged"),
+    ("FAILED", "failed"),
+    ("MISORDER", "Misorder"),
+    ("MOVE FAILED", "Move failed"),
+    ("MOVE SUCCEEDED", "Succeeds"),
+    ("NMR", "NMR"),
+    ("NO BUILD ORDERED", "no build ordered"),
+    ("NO ORDER", "No such unit"),
+    ("NONE", "None"),
+    ("REMOVES", "Removes"),
+    ("STANDS", "Stands"),
+    ("SUPPORT CUT", "Support cut"),
+    ("TO", "to"),
+    ("DISBANDED NRP", "Disbanded (no retreat)"),
+    ("UNORDERED", "(unordered)"),
+]
+WORDS = dict(TRANSLATION)
+
+
+def n(value):
+    """An integer as the settings writer formats it: signed, then a space."""
+    return (" " if value >= 0 else "") + str(value) + " "
+
+
+def settings_lines():
+    lines = ["[Options]", "Other options=" + n(OPTION_BITS), ""]
+    lines += ["[Main Window]"]
+    for key, value in (("Left", 600), ("Top", 450), ("Width", 18000), ("Height", 10800), ("State", 0)):
+        lines.append(f"{key}={n(value)}")
+    lines += ["", "[Edit Window]"]
+    for key, value in (("Left", 1800), ("Top", 900), ("Width", 13200), ("Height", 9600), ("State", 0)):
+        lines.append(f"{key}={n(value)}")
+    lines += ["Fontname=Monospace", "Fontsize=" + n(10), "Fontbold=off", "Fontitalic=off", ""]
+    lines += ["[Lastopen]"] + [f"Game{i}=" for i in range(1, 6)] + [""]
+    lines += ["[Translation]"] + [f"{key}={word}" for key, word in TRANSLATION]
+    return lines
+
+
+# ---- sample games ----
+
+RESULT_COLUMN = 50
+
+
+def season_name(number):
+    return ("Spring " if number % 2 else "Autumn ") + str((number + 3801) // 2)
+
+
+def season_code(number):
+    return ("S" if number % 2 else "A") + "%02d" % (((number + 3801) // 2) % 100)
+
+
+class Row:
+    """One order with the outcome the season's adjudication gave it."""
+
+    def __init__(self, game, text):
+        order, _, outcome = text.partition("|")
+        words = order.split()
+        self.type, self.prov, self.coast = self.unit(words[0], words[1])
+        self.country = game.owner(self.prov)
+        self.kind = words[2]
+        self.type2 = self.prov2 = self.coast2 = self.possessive = ""
+        self.dest = self.dest_coast = ""
+        rest = words[2:] if self.kind == "-" else words[3:]
+        if self.kind in ("S", "C"):
+            self.type2, self.prov2, self.coast2 = self.unit(rest[0], rest[1])
+            owner2 = game.owner(self.prov2)
+            if owner2 != self.country:
+                self.possessive = game.country(owner2)["possessive"]
+            rest = rest[2:]
+            if self.kind == "S" and not rest:
+                self.kind = "SH"
+        if rest:
+            assert rest[0] == "-", text
+            self.dest, _, self.dest_coast = rest[1].partition("/")
+        flags = outcome.split()
+        self.failed = "fail" in flags
+        self.cut = "cut" in flags
+        self.dislodged = any(f.startswith("disl") for f in flags)
+        self.retreat = self.retreat_coast = ""
+        for f in flags:
+            if f.startswith("disl->"):
+                self.retreat, _, self.retreat_coast = f[6:].partition("/")
+
+    @staticmethod
+    def unit(utype, where):
+        prov, _, coast = where.partition("/")
+        return utype, prov, coast
+
+    @staticmethod
+    def c(coast):
+        return coast + "c" if coast else ""
+
+    def order_line(self):
+        """The line as the order entry dialog writes it."""
+        def unit(t, p, k):
+            return f"{t}({p})" + (" " + self.c(k) if k else "")
+        line = unit(self.type, self.prov, self.coast)
+        if self.kind == "H":
+            return line + " H"
+        if self.kind in ("S", "SH", "C"):
+            line += " " + self.kind[0] + " "
+            if self.possessive:
+                line += self.possessive + " "
+            line += unit(self.type2, self.prov2, self.coast2)
+            if self.kind == "SH":
+                return line + " "
+        return line + " - " + self.dest + (" " + self.c(self.dest_coast) if self.dest_coast else "")
+
+    def report_line(self):
+        """The order and its results in the normal report style."""
+        def sp(k):
+            return " " + self.c(k) if k else ""
+        u1 = f"{self.type}({self.prov}){sp(self.coast)}"
+        pos = " " + self.possessive if self.possessive else ""
+        u2 = f"{self.type2}({self.prov2}){sp(self.coast2)}"
+        dest = f" - {self.dest}{sp(self.dest_coast)}"
+        text = {
+            "-": u1 + dest,
+            "H": u1 + " " + WORDS["STANDS"],
+            "S": u1 + " s" + pos + " " + u2 + dest,
+            "C": u1 + " c" + pos + " " + u2 + dest,
+            "SH": u1 + " s" + pos + " " + u2,
+        }[self.kind]
+        line = "   " + text
+        if len(line) >= RESULT_COLUMN:
+            return [line, " " * (RESULT_COLUMN - 1) + self.results()]
+        return [line.ljust(RESULT_COLUMN - 1) + self.results()]
+
+    def results(self):
+        out, n = "", 0
+        if self.cut:
+            out, n = WORDS["SUPPORT CUT"], 1
+        if self.kind == "-":
+            out += WORDS["MOVE FAILED"] if self.failed else WORDS["MOVE SUCCEEDED"]
+            n += 1
+        if self.dislodged:
+            out += (", " if n else "") + WORDS["DISLODGED"]
+            if self.retreat:
+                out += " " + WORDS["TO"] + " " + self.retreat + (" " + self.c(self.retreat_coast) if self.retreat_coast else "")
+            else:
+                out += " - " + WORDS["DISBANDED NRP"]
+        return out
+
+
+class Game:
+    def __init__(self, name, version, header, players):
+        self.name, self.version, self.header = name, version, header
+        self.countries = []
+        for abbrev, cname, colour, possessive, homes, start in COUNTRIES:
+            self.countries.append(dict(abbrev=abbrev, name=cname, colour=colour,
+                                       possessive=possessive, homes=homes.split(),
+                                       player=players[abbrev]))
+        self.owned = {c["abbrev"]: list(c["homes"]) for c in self.countries}
+        self.units = []
+        for c in COUNTRIES:
+            for u in c[5].split(","):
+                utype, where = u.split()
+                prov, _, coast = where.partition("/")
+                self.units.append((c[0], utype, prov, coast))
+        self.folder = os.path.join(ROOT, "examples", name)
+        self.number = 1
+
+    def owner(self, prov):
+        found = [u[0] for u in self.units if u[2] == prov]
+        assert len(found) == 1, (self.name, self.number, prov)
+        return found[0]
+
+    def country(self, abbrev):
+        return next(c for c in self.countries if c["abbrev"] == abbrev)
+
+    def path(self, suffix):
+        return os.path.join(self.folder, self.name + suffix)
+
+    # -- file shapes of the two generations --
+
+    def countries_lines(self):
+        if self.version < 3:
+            players = {c["abbrev"]: c["player"] for c in self.countries}
+            rows = [(c["abbrev"], c["name"], c["colour"], c["possessive"], " ".join(c["homes"]), "")
+                    for c in self.countries]
+            return v2_country_lines(rows, players, self.owned)
+        lines = ["Version 3 country format 2"]
+        for c in self.countries:
+            lines.append(f"{c['abbrev']:<5}{c['name']:<25}{str(c['colour']):<5}{c['possessive']:<15}"
+                         + "".join(c["homes"]))
+        lines.append("")
+        for c in self.countries:
+            lines.append(f"{c['abbrev']:<5}{c['player']:<25}{'':<20}" + "".join(self.owned[c["abbrev"]]))
+        lines.append("")
+        return lines
+
+    def unit_line(self, unit):
+        country, utype, prov, coast = unit
+        if self.version < 3:
+            return country + utype + prov + coast
+        return v3_unit_line(country, utype, prov, coast)
+
+    def build_line(self, unit):
+        country, utype, prov, coast = unit
+        if self.version < 3:
+            return country + utype + prov + coast[:1]
+        return v3_build_line(country, utype, prov, coast)
+
+    def units_header(self):
+        return ["Version 3 unit format"] if self.version >= 3 else []
+
+    # -- writing the game --
+
+    def start(self, map_lines, units_lines):
+        h = self.header
+        game = [] if self.version < 3 else ["Game Version: 3"]
+        game += ["Full game name: " + h[0], "Boardman number: " + h[1], "Zine name: " + h[2],
+                 "GM name: " + h[3], "Starting date: " + h[4]]
+        self.game_lines = game
+        write_lines(self.path(".MAP"), map_lines)
+        if self.version >= 3:
+            write_lines(self.path(".TYP"), unit_type_lines())
+        write_lines(self.path(season_code(1) + ".UNI"), units_lines)
+        write_lines(self.path(season_code(1) + ".COU"), self.countries_lines())
+
+    def play(self, orders, builds=None, adjudicate=True):
+        code = season_code(self.number)
+        rows = [Row(self, line) for line in orders.strip().splitlines()]
+        assert sorted(r.prov for r in rows) == sorted(u[2] for u in self.units), (self.name, code)
+        for r in rows:
+            assert r.coast == next(u[3] for u in self.units if u[2] == r.prov), r.order_line()
+        write_lines(self.path(code + ".ORD"), [r.order_line() for r in rows])
+        if not adjudicate:
+            write_lines(self.path(".GMF"), self.game_lines + ["Season number: " + str(self.number)])
+            return
+        moved = []
+        for r in rows:
+            if r.kind == "-" and not r.failed:
+                moved.append((r.country, r.type, r.dest, r.dest_coast))
+            elif r.dislodged:
+                if r.retreat:
+                    moved.append((r.country, r.type, r.retreat, r.retreat_coast))
+            else:
+                moved.append((r.country, r.type, r.prov, r.coast))
+        provs = [u[2] for u in moved]
+        assert len(provs) == len(set(provs)), (self.name, code, provs)
+        report = self.movement_report(rows)
+        next_code = season_code(self.number + 1)
+        unit_lines = self.units_header() + [self.unit_line(u) for u in moved]
+        if self.number % 2 == 0:
+            report += self.ownership_section(moved)
+            report += self.adjustments(moved, builds or {})
+            unit_lines = [self.unit_line(u) for u in moved]
+            for c in self.countries:
+                for b in (builds or {}).get(c["abbrev"], []):
+                    utype, where = b.split()
+                    prov, _, coast = where.partition("/")
+                    unit_lines.append(self.build_line((c["abbrev"], utype, prov, coast)))
+                    moved.append((c["abbrev"], utype, prov, coast))
+        write_lines(self.path(code + ".OUT"), report)
+        write_lines(self.path(next_code + ".UNI"), unit_lines)
+        write_lines(self.path(next_code + ".COU"), self.countries_lines())
+        self.units = moved
+        self.number += 1
+
+    def movement_report(self, rows):
+        h = self.header
+        title = (h[1] + " " if h[1] else "") + h[0] + " (" + season_name(self.number) + ")"
+        lines = [title]
+        for c in self.countries:
+            if not self.owned[c["abbrev"]]:
+                continue
+            lines += ["", c["name"] + (" (" + c["player"] + ")" if c["player"] else ""), "   "]
+            for r in rows:
+                if r.country == c["abbrev"]:
+                    lines += r.report_line()
+        return lines
+
+    def ownership_section(self, units):
+        centres = [p for p in PROVINCES if is_centre(p)]
+        new = {c["abbrev"]: [] for c in self.countries}
+        for country, _, prov, _ in units:
+            if prov in centres and country in new:
+                new[country].append(prov)
+        for c in self.countries:
+            for prov in self.owned[c["abbrev"]]:
+                if not any(prov in lst for lst in new.values()):
+                    new[c["abbrev"]].append(prov)
+        lines = ["", "", season_name(self.number) + " " + WORDS["ADJUSTMENTS"] + ":"]
+        for c in self.countries:
+            a = c["abbrev"]
+            old = self.owned[a]
+            if not old and not new[a]:
+                continue
+            items = [(" " if p in old else " +") + p for p in new[a]]
+            items += [" -" + p for p in old if p not in new[a]]
+            line = a + ":"
+            for i, item in enumerate(items):
+                if i:
+                    line += ","
+                    if i % 6 == 0:
+                        lines.append(line)
+                        line = "  "
+                line += item
+            gain = len(new[a]) - len(old)
+            line += f" = {len(new[a])};"
+            line += f" Gains {gain}." if gain > 0 else (f" Loses {-gain}." if gain < 0 else " No change.")
+            lines.append(line)
+        self.owned = new
+        return lines
+
+    def adjustments(self, units, builds):
+        lines = ["", "", WORDS["BUILDS"] + "/" + WORDS["DISBANDS"] + ":"]
+        occupied = {u[2] for u in units}
+        for c in self.countries:
+            a = c["abbrev"]
+            adjust = len(self.owned[a]) - sum(1 for u in units if u[0] == a)
+            chosen = builds.get(a, [])
+            assert adjust >= 0 and len(chosen) == adjust, (self.name, a, adjust, chosen)
+            if not self.owned[a] and adjust == 0:
+                continue
+            line = a + ": "
+            if adjust > 0:
+                line = (line + WORDS["BUILDS"]).ljust(11)
+                for i, b in enumerate(chosen):
+                    utype, where = b.split()
+                    prov, _, coast = where.partition("/")
+                    assert prov in c["homes"] and prov in self.owned[a] and prov not in occupied, b
+                    occupied.add(prov)
+                    line += ("," if i else "") + f" {utype}({prov})" + (f" {coast}c" if coast else "")
+            else:
+                line += WORDS["NONE"]
+            lines.append(line + ".")
+        return lines + [""]
+
+
+DEMO_PLAYERS = dict(A="Hannah Berger", E="Oliver Hughes", F="Claire Dubois", G="Lukas Becker",
+                    I="Giulia Russo", R="Dmitri Volkov", T="Elif Demir")
+
+DEMO_SEASONS = [
+    ("""
+A vie - gal | fail
+A bud - ser
+F tri - alb
+F lon - nth
+F edi - nwg
+A lvp - yor
+F bre - mao
+A par - bur
+A mar - spa
+F kie - den
+A ber - kie
+A mun - ruh
+F nap - ion
+A rom - apu
+A ven H
+A mos - ukr
+A war - gal | fail
+F sev - bla | fail
+F stp/s - bot
+F ank - bla | fail
+A con - bul
+A smy - arm
+""", None),
+    ("""
+F alb - gre
+A ser S F alb - gre
+A vie H
+F nth C A yor - nwy
+A yor - nwy
+F nwg - bar
+F mao - por
+A spa H
+A bur - bel | fail
+A ruh - bel | fail
+A kie - hol
+F den H
+F ion C A apu - tun
+A apu - tun
+A ven H
+A ukr - rum
+F sev S A ukr - rum | cut
+A war - gal
+F bot - swe
+F ank - bla
+A bul H
+A arm - sev | fail
+""", dict(A=["A bud", "F tri"], E=["F lon"], F=["F bre", "A par"], G=["F kie", "A ber"],
+          I=["F nap"], R=["A war", "F stp/n"], T=["F smy"])),
+    ("""
+A bud - gal | fail
+A vie S A bud - gal
+A ser S A bul - rum
+F gre H
+F tri - adr
+F lon - eng
+F nth S F lon - eng
+F bar H
+A nwy H
+F bre - eng | fail
+A par - pic
+A bur - bel | fail
+A spa - gas
+F por - mao
+A hol - bel
+A ruh S A hol - bel
+F den - ska | fail
+F kie - hel
+A ber - mun
+F ion C A tun - alb
+A tun - alb
+A ven H
+F nap - tys
+A rum H | disl->ukr
+F sev S A rum | cut
+A gal S A rum | cut
+A war S A gal
+F swe - ska | fail
+F stp/n H
+A bul - rum
+F bla S A bul - rum
+A arm - sev | fail
+F smy - aeg
+""", None),
+]
+
+OLDV2_PLAYERS = dict(A="Karl Fischer", E="Margaret Lowe", F="Henri Moreau", G="Anna Vogel",
+                     I="Marco Bianchi", R="Sergei Orlov", T="Mehmet Yilmaz")
+
+OLDV2_SEASONS = [
+    ("""
+A vie - gal | fail
+A bud - ser
+F tri - alb
+F lon - nth
+F edi - nwg
+A lvp - edi
+F bre - mao
+A par - bur
+A mar - spa
+F kie - den
+A ber - kie
+A mun - ruh
+F nap - ion
+A rom - apu
+A ven H
+A mos - ukr
+A war - gal | fail
+F sev - rum
+F stp/s - bot
+F ank - bla
+A con - bul
+A smy - con
+""", None),
+    ("""
+F alb - gre
+A ser S F alb - gre
+A vie H
+F nwg - nwy
+F nth S F nwg - nwy
+A edi - lvp
+F mao - por
+A spa H
+A bur - bel
+F den H
+A ruh - hol
+A kie H
+F ion C A apu - tun
+A apu - tun
+A ven H
+F bot - swe
+A ukr - sev
+A war - gal
+F rum H
+A bul H
+F bla H
+A con - smy
+""", dict(A=["A bud", "F tri"], E=["F lon"], F=["F bre", "A par", "A mar"], G=["A ber", "A mun"],
+          I=["F nap"], R=["A war", "F stp/s"], T=["F ank"])),
+    ("""
+A vie - tyr
+A bud H
+A ser H
+F gre H
+F tri - adr
+F nth - eng
+F nwy H
+A lvp - wal
+F lon S F nth - eng
+F por - mao
+F bre H
+A bel H
+A par - pic
+A mar - bur
+A spa - gas
+A kie - ruh
+A ber - kie
+A mun H
+A hol H
+F den - hel
+F ion H
+A tun H
+A ven - pie
+F nap - tys
+A sev - ukr
+A gal H
+F rum H
+F swe - bal
+A war - sil
+F stp/s - bot
+A bul H
+F bla H
+A smy - arm
+F ank - con
+""", None),
+    ("""
+A tyr H
+A bud H
+A ser H
+F gre H
+F adr H
+F eng C A wal - pic
+A wal - pic
+F nwy - ska
+F lon H
+F mao - iri
+F bre H
+A bel H
+A pic - par
+A bur H
+A gas - spa
+A hol H
+A ruh H
+A kie - den
+A mun H
+F hel - nth
+F ion S A bul - gre
+A tun H
+A pie - mar
+F tys - gol
+A ukr H
+A gal H
+F rum H
+F bal - swe
+A sil - ber
+F bot H
+A bul - gre
+F bla H
+A arm - sev
+F con H
+""", None),
+]
+
+
+def play_game(game, seasons):
+    for i, (orders, builds) in enumerate(seasons):
+        game.play(orders, builds, adjudicate=i < len(seasons) - 1)
+
+
 if __name__ == "__main__":
     check_board()
+    assert unit_type_lines()[1] == "A         Army                LC         1 1 Y Y"
+    assert unit_type_lines()[2] == "F         Fleet                CS        1 1 Y Y"
     data = os.path.join(ROOT, "data")
-    write_lines(os.path.join(data, "ZENRA.MA3"), v3_map_lines())
+    map_lines = v3_map_lines()
+    write_lines(os.path.join(data, "ZENRA.MA3"), map_lines)
     write_lines(os.path.join(data, "ZENRA.TY3"), unit_type_lines())
     write_lines(os.path.join(data, "ZENRA.CO3"),
                 ["Version 3 country format 1"] + [v3_country_line(c) for c in COUNTRIES] + [""])
@@ -373,4 +946,14 @@ if __name__ == "__main__":
             prov, _, coast = where.partition("/")
             units.append(v3_unit_line(c[0], utype, prov, coast))
     write_lines(os.path.join(data, "ZENRA.UN3"), units)
-    write_lines("/tmp/board/v2.map", v2_map_lines())
+    write_lines(os.path.join(data, "BRELOX.INI"), settings_lines())
+
+    demo = Game("DEMO", 3, ("Brelox Demonstration Game", "2026DM", "The Brelox Gazette",
+                            "Sam Whitfield", "4 January 2026"), DEMO_PLAYERS)
+    demo.start(map_lines, units)
+    play_game(demo, DEMO_SEASONS)
+
+    old = Game("OLDV2", 2, ("Old Guard", "1998KQ", "Postal Pouch", "Peter Hollis",
+                            "12 March 1998"), OLDV2_PLAYERS)
+    old.start(v2_map_lines(), [old.unit_line(u) for u in old.units])
+    play_game(old, OLDV2_SEASONS)
