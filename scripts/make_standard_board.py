@@ -370,7 +370,7 @@ TRANSLATION = [
     ("BUILD CENTRE SHORT", "build centre short"),
     ("BUILD CENTRES SHORT", "build centres short"),
     ("BUILDS", "Builds"),
-    ("COUNTRY NOT IDENTIFIED", "Unit not identified"),
+    ("COUNTRY NOT IDENTIFIED", "Country not identified"),
     ("CUT", "cut"),
     ("DISBANDED BY GM", "Disbanded by GM"),
     ("DISBANDED NRO", "Disbanded (NRO)"),
