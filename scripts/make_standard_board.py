@@ -519,6 +519,44 @@ class Row:
         return out
 
 
+def reaches(utype, prov, coast, dest, dest_coast=None):
+    """Whether a unit may move to dest (dest_coast None: to any coast of it)."""
+    if utype == "A":
+        return (prov, dest) in ARMY or (dest, prov) in ARMY
+    for n, nc in fleet_neighbours(prov, coast):
+        if n == dest and (dest_coast is None or nc == dest_coast):
+            return True
+    return False
+
+
+def check_order(r, rows):
+    """Refuses an order that the board does not allow."""
+    def convoyed(prov, dest):
+        return any(o.kind == "C" and o.prov2 == prov and o.dest == dest for o in rows)
+
+    def move_ok(utype, prov, coast, dest, dest_coast):
+        if utype == "F" and (dest in SPLIT_COASTS) != bool(dest_coast):
+            return False
+        if reaches(utype, prov, coast, dest, dest_coast):
+            return True
+        return (utype == "A" and PROVINCES[prov][1] == "C" and PROVINCES[dest][1] == "C"
+                and convoyed(prov, dest))
+
+    if r.kind == "H":
+        ok = True
+    elif r.kind == "-":
+        ok = move_ok(r.type, r.prov, r.coast, r.dest, r.dest_coast)
+    elif r.kind == "SH":
+        ok = reaches(r.type, r.prov, r.coast, r.prov2)
+    elif r.kind == "S":
+        ok = (reaches(r.type, r.prov, r.coast, r.dest)
+              and move_ok(r.type2, r.prov2, r.coast2, r.dest, r.dest_coast))
+    else:
+        ok = (r.type == "F" and PROVINCES[r.prov][1] == "S" and r.type2 == "A"
+              and PROVINCES[r.prov2][1] == "C" and PROVINCES[r.dest][1] == "C")
+    assert ok, r.order_line()
+
+
 class Game:
     def __init__(self, name, version, header, players):
         self.name, self.version, self.header = name, version, header
@@ -601,6 +639,8 @@ class Game:
         assert sorted(r.prov for r in rows) == sorted(u[2] for u in self.units), (self.name, code)
         for r in rows:
             assert r.coast == next(u[3] for u in self.units if u[2] == r.prov), r.order_line()
+        for r in rows:
+            check_order(r, rows)
         write_lines(self.path(code + ".ORD"), [r.order_line() for r in rows])
         if not adjudicate:
             write_lines(self.path(".GMF"), self.game_lines + ["Season number: " + str(self.number)])
