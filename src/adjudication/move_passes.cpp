@@ -250,13 +250,9 @@ int passOver(GameState& gs, std::vector<Order>& rows, int pass, bool secondChanc
 }  // namespace
 
 int unitStrength(const GameState& gs, const Order& row) {
-    int t = findUnitType(gs, row.unit1Type);
-    if (t < 0) {
-        // A void order may name a type that does not exist; the unit in the
-        // province still has its own.
-        const int u = findUnitAt(gs, row.unit1Prov, true);
-        if (u >= 0) t = findUnitType(gs, gs.units[u].type);
-    }
+    // A unit whose type is missing from the unit type table (its unordered
+    // hold copies that type) counts with strength 1.
+    const int t = findUnitType(gs, row.unit1Type);
     return t >= 0 ? gs.unitTypes[t].strength : 1;
 }
 

@@ -35,7 +35,8 @@ struct MoveEvaluation {
     int lastStrongRival = -1;  // index into rivals of the last strong one, or -1
 };
 
-// Strength of the unit that gives the order: its unit type's strength.
+// Strength of the unit that gives the order: its unit type's strength, or 1
+// when the type is not in the unit type table.
 int unitStrength(const GameState& gs, const Order& row);
 
 // attack, effectiveAttack, defence and the rival list of the move in row `k`.
