@@ -17,13 +17,14 @@
 //   passes:     every "PASS n" with its count, as "n:count" in log order
 //   outcome:    "resolved" (the default) or "unrecoverable"
 //   trace:      "off" runs without debugTrace (codes and passes not checked)
+//   faulty:     how many orders the parser refuses (each is let through as
+//               void or misordered); 0 when not given
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,20 +32,11 @@
 
 #include "adjudication/resolution_loop.h"
 #include "data/game_state.h"
-#include "data/lookups.h"
+#include "data/season_loader.h"
 #include "data/text_file.h"
+#include "orders/parse_loop.h"
 #include "support/recording_front_end.h"
 #include "support/temp_dir.h"
-
-#if __has_include("data/season_loader.h") && __has_include("orders/parse_loop.h") && \
-                                                           __has_include("orders/cross_checks.h")
-#define BRELOX_CASES_REAL_PIPELINE 1
-#include "data/season_loader.h"
-#include "orders/cross_checks.h"
-#include "orders/parse_loop.h"
-#else
-#define BRELOX_CASES_REAL_PIPELINE 0
-#endif
 
 namespace brelox {
 namespace {
@@ -73,6 +65,7 @@ struct Case {
     std::string passes;  // empty: not checked
     bool unrecoverable = false;
     bool trace = true;
+    int faulty = 0;
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -138,6 +131,8 @@ Case readCase(const std::string& path, std::string& error) {
             c.passes = value;
         } else if (key == "outcome") {
             c.unrecoverable = value == "unrecoverable";
+        } else if (key == "faulty") {
+            c.faulty = std::stoi(value);
         } else if (key == "trace") {
             c.trace = value != "off";
         } else {
@@ -163,9 +158,8 @@ std::vector<Country> testCountries() {
     return countries;
 }
 
-#if BRELOX_CASES_REAL_PIPELINE
-
-// Writes the case as a version-3 game and runs it up to the resolution.
+// Writes the case as a version-3 game on the test board and takes it through
+// loading, parsing and the cross-checks, as an adjudication run does.
 bool prepareSeason(GameState& gs, const Case& c, const testing::TempDir& dir, std::string& error) {
     std::vector<std::string> units = {"Version 3 unit format"};
     for (const UnitLine& u : c.units)
@@ -198,120 +192,6 @@ bool prepareSeason(GameState& gs, const Case& c, const testing::TempDir& dir, st
     crossCheckOrders(gs);
     return true;
 }
-
-#else
-
-// Until the loader, the parser and the cross-checks are in place: the board's
-// province and coast rows with their links, the unit table, and order rows
-// filled from the simple forms the cases use; convoy orders mark the move they
-// convoy, and every unit without an order holds.
-std::vector<Location> readBoard() {
-    std::vector<Location> locations;
-    std::vector<std::string> lines;
-    std::string err;
-    readLines(kCasesDir + "/board.map", lines, err);
-    for (const std::string& line : lines) {
-        if (line.empty() || line[0] == ' ') break;
-        if (line == "Version 3 map format") continue;
-        Location l;
-        l.abbrev = line.substr(0, 3);
-        l.coastFlag = rtrim(columnField(line, 5, 1));
-        l.coastName = rtrim(columnField(line, 6, 2));
-        l.terrain = columnField(line, 36, 1);
-        for (std::size_t col = 50; col <= line.size(); col += 5)
-            l.adjacent.push_back(rtrim(columnField(line, static_cast<int>(col), 5)));
-        locations.push_back(l);
-    }
-    return locations;
-}
-
-// "T(ppp)cc" at `pos`; advances `pos`.
-bool readUnit(const std::string& t, std::size_t& pos, std::string& type, std::string& prov,
-              std::string& coast) {
-    const std::size_t open = t.find('(', pos);
-    if (open == std::string::npos || open + 4 >= t.size() || t[open + 4] != ')') return false;
-    type = t.substr(pos, open - pos);
-    prov = t.substr(open + 1, 3);
-    pos = open + 5;
-    coast.clear();
-    while (pos < t.size() && std::islower(static_cast<unsigned char>(t[pos]))) coast += t[pos++];
-    return true;
-}
-
-bool prepareSeason(GameState& gs, const Case& c, const testing::TempDir&, std::string& error) {
-    gs.gameInfo.gameVersion = 3;
-    gs.locations = readBoard();
-    gs.unitTypes.assign(2, UnitType{});
-    gs.unitTypes[0].abbrev = "A";
-    gs.unitTypes[1].abbrev = "F";
-    for (const UnitLine& u : c.units) gs.units.push_back({u.country, u.type, u.province, u.coast});
-    gs.countries = testCountries();
-    for (const std::string& text : c.orders) {
-        std::string t;
-        for (char ch : text)
-            if (ch != ' ') t += ch;
-        Order o;
-        o.text = t;
-        std::size_t pos = 0;
-        if (!readUnit(t, pos, o.unit1Type, o.unit1Prov, o.unit1Coast)) {
-            error += "cannot read " + text + "\n";
-            return false;
-        }
-        const int u = findUnitAt(gs, o.unit1Prov, true);
-        if (u >= 0) o.unit1Country = gs.units[u].country;
-        const std::string rest = t.substr(pos);
-        if (rest[0] == '-') {
-            o.kind = "-";
-            o.destProv = rest.substr(1, 3);
-            o.destCoast = rest.substr(4);
-            if (!provincesAdjacent(gs, o.unit1Prov, o.destProv)) o.viaConvoy = true;
-        } else if (toUpper(rest) == "H") {
-            o.kind = "H";
-        } else {
-            o.kind = rest[0] == 'C' ? "C" : "S";
-            pos = pos + 1;
-            for (const Country& country : gs.countries) {
-                if (t.compare(pos, country.possessive.size(), country.possessive) == 0) {
-                    o.unit2Possessive = country.possessive;
-                    pos += country.possessive.size();
-                }
-            }
-            readUnit(t, pos, o.unit2Type, o.unit2Prov, o.unit2Coast);
-            const int u2 = findUnitAt(gs, o.unit2Prov, true);
-            if (u2 >= 0) o.unit2Country = gs.units[u2].country;
-            if (pos == t.size()) {
-                o.kind = "SH";
-            } else {
-                o.destProv = t.substr(pos + 1, 3);
-                o.destCoast = t.substr(pos + 4);
-            }
-        }
-        gs.orders.push_back(o);
-    }
-    for (const Order& convoy : std::vector<Order>(gs.orders)) {
-        if (convoy.kind != "C") continue;
-        for (Order& mv : gs.orders)
-            if (mv.kind == "-" && mv.unit1Prov == convoy.unit2Prov &&
-                mv.destProv == convoy.destProv)
-                mv.viaConvoy = true;
-    }
-    for (const Unit& u : gs.units) {
-        bool ordered = false;
-        for (const Order& o : gs.orders) ordered = ordered || o.unit1Prov == u.province;
-        if (ordered) continue;
-        Order o;
-        o.unit1Type = u.type;
-        o.unit1Prov = u.province;
-        o.unit1Coast = u.coast.empty() ? "" : u.coast + "c";
-        o.unit1Country = u.country;
-        o.kind = "H";
-        o.unordered = true;
-        gs.orders.push_back(o);
-    }
-    return true;
-}
-
-#endif
 
 // The code of the move's last trace line after the last reset, "." if none.
 std::string lastTraceCode(const std::vector<std::string>& log, const std::string& from,
@@ -356,6 +236,8 @@ TEST_P(ResolutionCase, ResolvesAsExpected) {
     gs.debugTrace = c.trace;
     testing::TempDir dir;
     if (prepareSeason(gs, c, dir, problems)) {
+        const auto faulty = std::count(fe.events.begin(), fe.events.end(), "ask continue");
+        if (faulty != c.faulty) problems += "faulty orders: " + std::to_string(faulty) + "\n";
         const bool resolved = resolveMoves(gs);
         if (resolved == c.unrecoverable)
             problems +=
