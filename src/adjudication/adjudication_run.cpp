@@ -1,5 +1,6 @@
 #include "adjudication/adjudication_run.h"
 
+#include "adjudication/resolution_loop.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
 
@@ -19,7 +20,9 @@ bool runAdjudication(GameState& gs) {
     }
 
     // TODO: cross-checks (supports, convoys, convoy chains, unordered holds).
-    // TODO: resolution loop (resolveMoves).
+    // Supports, moves and convoys; stops the run when the passes do not settle.
+    if (!resolveMoves(gs)) return false;
+
     // TODO: first output file, retreats, output file again, ownership,
     // adjustments.
     return true;
