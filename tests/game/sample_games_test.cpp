@@ -1,12 +1,15 @@
-// The sample games in examples/ open and load in every season they hold, and
-// each season's orders give every unit exactly one valid order.
+// The sample games in examples/ open and load in every season they hold, each
+// season's orders give every unit exactly one valid order, and the current
+// season shows what the game is for: a dislodgement, cut supports, a convoy.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "adjudication/resolution_loop.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
 #include "game/game_session.h"
@@ -30,22 +33,32 @@ struct SampleGame {
     int units;        // units in the current season
     int locations;    // rows of the map
     const char* fullName;
+    // What the current season's orders are there to show: the province of the
+    // unit that is dislodged, the supports that are cut and the army that
+    // moves by convoy.
+    const char* dislodged;
+    std::vector<std::string> cutSupports;
+    const char* convoyedArmy;
 };
 
-class SampleGamesTest : public ::testing::TestWithParam<SampleGame> {};
+// Opens a copy of the sample game: opening and stepping rewrite the game file.
+class SampleGamesTest : public ::testing::TestWithParam<SampleGame> {
+protected:
+    TempDir dir;
+    RecordingFrontEnd ui;
+    GameState gs{ui};
+
+    void SetUp() override {
+        const std::string name = GetParam().name;
+        std::filesystem::copy(std::string(BRELOX_SOURCE_DIR) + "/examples/" + name, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        gs.setProgramDir(std::string(BRELOX_SOURCE_DIR) + "/data");
+        ASSERT_EQ(openGame(gs, dir.file(name + ".GMF"), dir.path()), OpenGameResult::Opened);
+    }
+};
 
 TEST_P(SampleGamesTest, EverySeasonLoadsWithCompleteOrders) {
     const SampleGame& game = GetParam();
-    // Opening and stepping rewrite the game file, so work on a copy.
-    TempDir dir;
-    std::filesystem::copy(std::string(BRELOX_SOURCE_DIR) + "/examples/" + game.name, dir.path(),
-                          std::filesystem::copy_options::recursive);
-    RecordingFrontEnd ui;
-    GameState gs{ui};
-    gs.setProgramDir(std::string(BRELOX_SOURCE_DIR) + "/data");
-
-    ASSERT_EQ(openGame(gs, dir.file(std::string(game.name) + ".GMF"), dir.path()),
-              OpenGameResult::Opened);
     EXPECT_EQ(gs.gameInfo.gameVersion, game.version);
     EXPECT_EQ(gs.gameInfo.seasonNumber, game.season);
     EXPECT_EQ(gs.gameInfo.fullName, game.fullName);
@@ -74,11 +87,6 @@ TEST_P(SampleGamesTest, EverySeasonLoadsWithCompleteOrders) {
         crossCheckOrders(gs);
         EXPECT_EQ(ui.logText(), "");
         EXPECT_EQ(gs.orderCount(), gs.unitCount());
-        if (season == game.season) {
-            EXPECT_TRUE(std::any_of(gs.orders.begin(), gs.orders.end(), [](const Order& o) {
-                return o.kind == "-" && o.viaConvoy && !o.illegal;
-            })) << "the current season has a convoyed move";
-        }
         // Every build was taken, so each spring opens with as many units as
         // centres for every country.
         if (season % 2 == 1) {
@@ -95,10 +103,48 @@ TEST_P(SampleGamesTest, EverySeasonLoadsWithCompleteOrders) {
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SampleGamesTest,
-                         ::testing::Values(SampleGame{"DEMO", 3, 3, 1, 33, 75 + 45,
-                                                      "Brelox Demonstration Game"},
-                                           SampleGame{"OLDV2", 2, 4, 1, 34, 75, "Old Guard"}),
+TEST_P(SampleGamesTest, CurrentSeasonDislodgesCutsAndConvoys) {
+    const SampleGame& game = GetParam();
+    ASSERT_TRUE(loadSeason(gs, true));
+    ASSERT_TRUE(parseOrders(gs));
+    crossCheckOrders(gs);
+    ASSERT_TRUE(resolveMoves(gs));
+
+    std::vector<std::string> dislodged, cut;
+    for (const Order& o : gs.orders) {
+        if (o.dislodged) dislodged.push_back(o.unit1Prov);
+        if (o.supportCut) cut.push_back(o.unit1Prov);
+        if (o.unit1Prov == game.convoyedArmy) {
+            EXPECT_TRUE(o.viaConvoy);
+            EXPECT_FALSE(o.failed) << "the convoyed army arrives";
+        }
+    }
+    EXPECT_EQ(dislodged, std::vector<std::string>{game.dislodged});
+    EXPECT_EQ(cut, game.cutSupports);
+}
+
+const SampleGame kDemo{.name = "DEMO",
+                       .version = 3,
+                       .season = 3,
+                       .firstSeason = 1,
+                       .units = 33,
+                       .locations = 75 + 45,
+                       .fullName = "Brelox Demonstration Game",
+                       .dislodged = "rum",
+                       .cutSupports = {"sev", "gal"},
+                       .convoyedArmy = "tun"};
+const SampleGame kOldV2{.name = "OLDV2",
+                        .version = 2,
+                        .season = 4,
+                        .firstSeason = 1,
+                        .units = 34,
+                        .locations = 75,
+                        .fullName = "Old Guard",
+                        .dislodged = "gre",
+                        .cutSupports = {},
+                        .convoyedArmy = "wal"};
+
+INSTANTIATE_TEST_SUITE_P(Examples, SampleGamesTest, ::testing::Values(kDemo, kOldV2),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
