@@ -6,6 +6,7 @@
 
 #include "adjudication/adjustments.h"
 #include "adjudication/ownership.h"
+#include "data/countries_file.h"
 #include "data/game_state.h"
 #include "data/text_file.h"
 #include "support/recording_front_end.h"
@@ -139,7 +140,11 @@ TEST_F(Ownership, NewOwnersAndNormalSection) {
               "F: +Mun, Par, +Kie, Bre, -Mar = 4; Gains 1.\r\n"
               "G: +Mar, Ber, Hol, Den, War, Bel,\r\n   -Mun, -Kie = 6; Loses 1.\r\n"
               "E: +Spa, Lon = 2; Gains 1.\r\n");
-    EXPECT_TRUE(dir.exists("GAME.S02.COU"));
+    GameState next(fe);
+    ASSERT_TRUE(readCountries(next, gs.nextCountriesPath));
+    ASSERT_EQ(next.countryCount(), 4);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(next.countries[static_cast<std::size_t>(k)].ownedCentres, owned(k));
 }
 
 TEST_F(Ownership, CondensedSectionWithFullNames) {
