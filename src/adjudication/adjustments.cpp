@@ -195,7 +195,7 @@ bool settleBuilds(GameState& gs, OutputSection& out, const Country& c, const Adj
             if (chosen == nullptr) {
                 out.text += "No build ordered.";
             } else {
-                const std::string name = toLower(unitTypeName(gs, chosen->type));
+                const std::string name = lowerCase1252(unitTypeName(gs, chosen->type));
                 const bool vowel =
                     !name.empty() && std::string("aeiou").find(name[0]) != std::string::npos;
                 out.text += std::string("Builds ") + (vowel ? "an " : "a ") + name +
@@ -241,7 +241,7 @@ bool settleRemovals(GameState& gs, OutputSection& out, const Country& c, int rem
         if (unit >= 0) rawLines[static_cast<std::size_t>(unit)].clear();
         if (style == ReportStyle::Judge) {
             out.text += capitalised(c.name) + ":   Removes the " +
-                        toLower(unitTypeName(gs, chosen.type)) + judgePlace(gs, chosen);
+                        lowerCase1252(unitTypeName(gs, chosen.type)) + judgePlace(gs, chosen);
             endLine(out.text);
         } else {
             if (r > 1) out.text += ",";

@@ -79,23 +79,23 @@ std::string disbandWord(const GameState& gs, int reason) {
 void writeNormalResults(const GameState& gs, std::string& out, const Order& o, bool condensed) {
     const TranslationTable& t = gs.Translation;
     // Condensed words are upper case.
-    auto word = [condensed](const std::string& w) { return condensed ? toUpper(w) : w; };
+    auto word = [condensed](const std::string& w) { return condensed ? upperCase1252(w) : w; };
     if (o.misordered) {
-        out += condensed ? "(" + toUpper(t.NO_ORDER) + ")" : t.NO_ORDER;
+        out += condensed ? "(" + upperCase1252(t.NO_ORDER) + ")" : t.NO_ORDER;
         return;
     }
     int n = 0;
     if (o.illegal) {
-        out += condensed ? " (" + toUpper(t.MISORDER) : t.MISORDER;
+        out += condensed ? " (" + upperCase1252(t.MISORDER) : t.MISORDER;
         n = 1;
     } else {
         if (o.supportCut) {
-            out += condensed ? " (" + toUpper(t.CUT) : t.SUPPORT_CUT;
+            out += condensed ? " (" + upperCase1252(t.CUT) : t.SUPPORT_CUT;
             n = 1;
         }
         if (o.kind == "-") {
             if (o.failed) {
-                out += condensed ? " (" + toUpper(t.FAILED) : t.MOVE_FAILED;
+                out += condensed ? " (" + upperCase1252(t.FAILED) : t.MOVE_FAILED;
                 ++n;
             } else if (!condensed) {
                 out += t.MOVE_SUCCEEDED;
@@ -210,7 +210,7 @@ void writeNormalReport(const GameState& gs, std::string& out, bool condensed) {
     if (gs.misorderCount > 0) {
         endLine(out);
         endLine(out);
-        out += toUpper(gs.Translation.COUNTRY_NOT_IDENTIFIED);
+        out += upperCase1252(gs.Translation.COUNTRY_NOT_IDENTIFIED);
         endLine(out);
         if (!condensed) out += "   ";
         int i = 0;

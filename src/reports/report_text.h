@@ -19,6 +19,12 @@ ReportStyle reportStyle(const GameState& gs);
 // 0x1000 the full name of its province row (empty when the map lacks it).
 std::string provinceText(const GameState& gs, const std::string& abbrev);
 
+// Upper and lower case of Windows-1252 text: the accented letters change
+// case along with A to Z ("déplacé" -> "DÉPLACÉ"), so translated report
+// words print in capitals as the game master wrote them.
+std::string upperCase1252(std::string text);
+std::string lowerCase1252(std::string text);
+
 // First letter upper case, the rest lower case ("ENGLAND" -> "England").
 std::string capitalised(const std::string& name);
 

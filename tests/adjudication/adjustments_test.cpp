@@ -216,6 +216,15 @@ TEST_F(Ownership, SpringOnlyWritesTheCountriesFile) {
     EXPECT_TRUE(dir.exists("GAME.S02.COU"));
 }
 
+TEST_F(Ownership, OutputErrorKeepsTheOldOwnership) {
+    setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
+    EXPECT_FALSE(updateOwnership(gs));
+    setWriteFailureHookForTesting(nullptr);
+    EXPECT_EQ(fe.messages, std::vector<std::string>{"GAME.A01.OUT: Disk full"});
+    EXPECT_EQ(owned(0), (std::vector<std::string>{"Par", "Bre", "Mar"}));
+    EXPECT_FALSE(dir.exists("GAME.S02.COU"));
+}
+
 TEST_F(Ownership, UnreadableUnitsFileKeepsTheOldOwnership) {
     gs.nextUnitsPath = dir.file("MISSING.UNI");
     EXPECT_FALSE(updateOwnership(gs));

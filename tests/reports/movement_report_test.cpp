@@ -376,6 +376,26 @@ TEST_F(MovementReport, JudgeStyleFile) {
               "Movement results for Autumn 1901.\r\n");
 }
 
+// Translated words and country names change case letter by letter in
+// Windows-1252, accented letters included.
+TEST_F(MovementReport, CaseChangesCoverAccentedLetters) {
+    gs.Translation.DISLODGED = "d\xe9log\xe9";
+    Order o = order("H", "F", "A", "Par");
+    o.dislodged = true;
+    EXPECT_EQ(result(o, opt::Condensed), "A(Par) Stands (D\xc9LOG\xc9)");
+    gs.optionBits = opt::Judge;
+    addCountry(
+        "\xc9"
+        "COSSE \x8a"
+        "KODA",
+        "F", 1);
+    gs.orders = {order("H", "F", "A", "Par")};
+    EXPECT_NE(report().find("\r\n\xc9"
+                            "cosse \x9a"
+                            "koda: Army Par HOLD.  \r\n"),
+              std::string::npos);
+}
+
 TEST_F(MovementReport, WriteErrorShowsMessageTitledWithTheOutputFile) {
     setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
     EXPECT_FALSE(writeMovementReport(gs));

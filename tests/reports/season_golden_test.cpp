@@ -203,6 +203,21 @@ std::map<std::string, std::string> runSeason(const Case& c, const Variant& v,
             {"log.txt", log}};
 }
 
+// The first line where two texts differ, both versions shown.
+std::string firstDifference(const std::string& actual, const std::string& expected) {
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, la));
+        const bool moreE = static_cast<bool>(std::getline(e, le));
+        if (!moreA && !moreE) return "(in its line ends)";
+        if (!moreA || !moreE || la != le) {
+            return "at line " + std::to_string(line) + ":\n  got:      [" + (moreA ? la : "<end>") +
+                   "]\n  expected: [" + (moreE ? le : "<end>") + "]";
+        }
+    }
+}
+
 class SeasonGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SeasonGolden, MatchesExpectedFiles) {
@@ -221,7 +236,12 @@ TEST_P(SeasonGolden, MatchesExpectedFiles) {
                 std::ofstream(path, std::ios::binary) << content;
                 continue;
             }
-            EXPECT_EQ(content, testing::readBytes(path)) << name << "\nlog:\n" << fe.logText();
+            const std::string expected = testing::readBytes(path);
+            if (content != expected) {
+                ADD_FAILURE() << name << " differs from the expected file "
+                              << firstDifference(content, expected) << "\nlog:\n"
+                              << fe.logText();
+            }
         }
     }
 }
