@@ -12,6 +12,7 @@
 //   answers N...                                (list dialog answers in turn)
 //   variant NAME OPTIONS                        (expects NAME.OUT)
 //   order key=value... flag... [text=REST]      (one order row)
+// The report words are those of golden/BRELOX.INI.
 // Order keys: c t p pc (unit 1's country, type, province, coast), k (kind),
 // t2 p2 pc2 pos (unit 2), d dc (destination); flags: misordered illegal
 // cut failed dislodged unordered convoy. Expected files: NAME.OUT, next.UNI,
@@ -130,7 +131,7 @@ std::map<std::string, std::string> runSeason(const Case& c, const Variant& v,
     TempDir tmp;
     GameState gs(fe);
     gs.setProgramDir(tmp.path());
-    gs.iniPath = kSource + "/data/BRELOX.INI";
+    gs.iniPath = kSource + "/tests/reports/golden/BRELOX.INI";
     EXPECT_TRUE(readSettings(gs));
     gs.gameInfo.fullName = "Golden Game";
     gs.mapPath = kSource + "/data/ZENRA.MA3";
