@@ -11,7 +11,11 @@
 //   unit COUNTRY TYPE PROVINCE [COAST]          (the season's units file)
 //   answers N...                                (list dialog answers in turn)
 //   variant NAME OPTIONS                        (expects NAME.OUT)
-//   order key=value... flag... [text=REST]      (one order row)
+//   order key=value... flag... [text=REST]      (one adjudicated order row)
+//   text ORDER                                  (one line of the orders file)
+// A case of "text" lines is a whole season: its orders are parsed,
+// cross-checked and resolved before the steps that write the files; faulty
+// orders are let through. A case of "order" rows starts after the resolution.
 // The report words are those of golden/BRELOX.INI.
 // Order keys: c t p pc (unit 1's country, type, province, coast), k (kind),
 // t2 p2 pc2 pos (unit 2), d dc (destination); flags: misordered illegal
@@ -29,12 +33,14 @@
 
 #include "adjudication/adjustments.h"
 #include "adjudication/ownership.h"
+#include "adjudication/resolution_loop.h"
 #include "adjudication/retreats.h"
 #include "data/countries_file.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
 #include "data/text_file.h"
 #include "data/units_file.h"
+#include "orders/parse_loop.h"
 #include "reports/movement_report.h"
 #include "settings/settings.h"
 #include "support/recording_front_end.h"
@@ -138,6 +144,7 @@ std::map<std::string, std::string> runSeason(const Case& c, const Variant& v,
     gs.unitTypesPath = kSource + "/data/ZENRA.TY3";
     std::string countries = kSource + "/data/ZENRA.CO3";
     std::vector<std::string> units;
+    bool wholeSeason = false;
     for (const std::string& line : c.lines) {
         const std::vector<std::string> w = words(line);
         if (w[0] == "version") gs.gameInfo.gameVersion = std::stoi(w.at(1));
@@ -156,6 +163,12 @@ std::map<std::string, std::string> runSeason(const Case& c, const Variant& v,
             for (std::size_t i = 1; i < w.size(); ++i) fe.listAnswers.push_back(std::stoi(w[i]));
         }
         if (w[0] == "order") gs.orders.push_back(parseOrderRow(line));
+        if (w[0] == "text") {
+            Order o;
+            o.text = restAfter(line, 1);
+            gs.orders.push_back(o);
+            wholeSeason = true;
+        }
     }
     gs.optionBits = v.options;
     if (gs.gameInfo.gameVersion >= 3) units.insert(units.begin(), kUnitsVersionLine);
@@ -173,9 +186,14 @@ std::map<std::string, std::string> runSeason(const Case& c, const Variant& v,
             if (w[0] == "anarchy") country.anarchy = w.at(2);
         }
     }
+    if (wholeSeason) {
+        EXPECT_TRUE(parseOrders(gs));
+        crossCheckOrders(gs);
+        EXPECT_TRUE(resolveMoves(gs));
+    }
     // The parser marks a country whose orders arrived; the cross-checks' holds
     // for units without orders do not.
-    for (const Order& o : gs.orders) {
+    for (const Order& o : wholeSeason ? std::vector<Order>() : gs.orders) {
         if (o.misordered) ++gs.misorderCount;
         if (o.misordered || o.unordered) continue;
         for (Country& country : gs.countries) {
