@@ -369,6 +369,44 @@ TEST_F(Adjustments, OutputIsWrittenBeforeEachDialog) {
               "G: Disbandments");
 }
 
+// Plural forms: France has three builds due but one free site (two short);
+// Germany has no centre left and two units, so two removals are asked for.
+TEST_F(Autumn, PluralShortagesAndRemovals) {
+    country("France", "F", {"Par", "Bre"}, {"Par", "Bre", "Mar", "Spa"});
+    country("Germany", "G", {"Mun"}, {});
+    for (std::uint32_t style : {std::uint32_t{0}, opt::Judge}) {
+        SCOPED_TRACE(style);
+        gs.optionBits = style;
+        fe.choices.clear();
+        fe.listAnswers = {0, 1, 0};  // No Build; removes A(Ruh), then A(Mun)
+        dir.write("GAME.A01.OUT", "results\r\n");
+        nextUnits(
+            {unitLine("F", "A", "Bre"), unitLine("G", "A", "Mun"), unitLine("G", "A", "Ruh")});
+        ASSERT_TRUE(settleAdjustments(gs));
+        ASSERT_EQ(fe.choices.size(), 3u);
+        EXPECT_EQ(fe.choices[0].label, "France has 1 build (2 build centres short) - Choose:");
+        EXPECT_EQ(fe.choices[1].caption, "Set Disbands");
+        EXPECT_EQ(fe.choices[1].label, "Germany has 2 disbands - Choose disband 1:");
+        EXPECT_EQ(fe.choices[2].label, "Germany has 2 disbands - Choose disband 2:");
+        EXPECT_EQ(fe.choices[2].items, std::vector<std::string>{"A(Mun) "});
+        EXPECT_EQ(dir.read("GAME.S02.UNI"), unitLine("F", "A", "Bre") + "\r\n");
+        if (style == opt::Judge) {
+            EXPECT_EQ(appended(),
+                      "Adjustment orders for Autumn 1901.\r\n\r\n"
+                      "France:   No build ordered.\r\n"
+                      "France:   2 unusable builds pending.\r\n"
+                      "Germany:   Removes the army in Ruh.\r\n"
+                      "Germany:   Removes the army in Mun.\r\n\r\n");
+        } else {
+            EXPECT_EQ(appended(),
+                      "\r\n\r\nBuilds/Disbands:\r\n"
+                      "F: Builds   (No build ordered). 2 build centres short.\r\n"
+                      "G: Disbandments\r\n" +
+                          std::string(11, ' ') + " A(Ruh), A(Mun).\r\n\r\n");
+        }
+    }
+}
+
 // A fleet built on a split coast, full names; the army takes "an".
 TEST_F(Autumn, BuildOnSplitCoastWithFullNames) {
     country("France", "F", {"Spa", "Par"}, {"Spa", "Par"});
