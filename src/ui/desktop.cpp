@@ -1,0 +1,49 @@
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ui/command_line.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/main_commands.h"
+#include "ui/text_codec.h"
+
+namespace brelox::ui {
+
+namespace {
+
+// The folder of the settings and help files: BRELOX_DIR when set, else the
+// executable's own folder.
+std::string programFolder() {
+    if (const char* dir = std::getenv("BRELOX_DIR"); dir != nullptr && *dir != '\0') return dir;
+    return toPath(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
+
+int runDesktop(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string exePath = argc > 0 ? argv[0] : "brelox";
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+
+    const CommandLine cl = parseCommandLine(args);
+    if (!cl.valid) {
+        QMessageBox::information(nullptr, "Brelox", qs(invalidCommandLineMessage(exePath, args)));
+        return 1;
+    }
+
+    FrmMain window(programFolder());
+    window.gs().debugTrace = cl.debugTrace;
+    mainWindowLoad(window);
+    if (cl.showSplash) showAbout(true, &window.gs().helpFile);
+    window.show();
+    if (!cl.game.empty()) openCommandLineGame(window, cl.game);
+    return QApplication::exec();
+}
+
+}  // namespace brelox::ui

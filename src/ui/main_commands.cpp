@@ -1,0 +1,150 @@
+#include "ui/main_commands.h"
+
+#include <QFileDialog>
+
+#include "data/game_state.h"
+#include "data/text_file.h"
+#include "ui/frm_edit.h"
+#include "ui/frm_main.h"
+#include "ui/frm_options.h"
+#include "ui/help_viewer.h"
+#include "ui/text_codec.h"
+
+namespace brelox::ui {
+
+namespace {
+
+// The game's folder stands for the current folder: file dialogs start there.
+QString currentFolder(const GameState& gs) { return fromPath(gs.gameFolder); }
+
+}  // namespace
+
+void mainWindowLoad(FrmMain& w) {
+    GameState& gs = w.gs();
+    gs.resultColumn = 50;
+    gs.gameOpen = false;
+    w.refreshMenus();
+    w.restorePlacement();
+}
+
+void mainWindowUnload(FrmMain& w) { w.savePlacement(); }
+
+QString seasonCaption(const GameState& gs) { return QString::number(gs.gameInfo.seasonNumber); }
+
+void openGameCommand(FrmMain& w) { notAvailableYet(w); }
+
+bool openGameAt(FrmMain& w, const std::string& path) {
+    (void)path;
+    notAvailableYet(w);
+    return false;
+}
+
+void openRecentGame(FrmMain& w, int k) {
+    if (k < 1 || k > 5 || w.gs().recentGames[k - 1].empty()) return;
+    notAvailableYet(w);
+}
+
+void closeGameCommand(FrmMain& w) {
+    w.gs().gameOpen = false;
+    w.clearGame();
+    w.refreshMenus();
+}
+
+void openCommandLineGame(FrmMain& w, const std::string& game) {
+    (void)game;
+    notAvailableYet(w);
+}
+
+void stepSeason(FrmMain& w, int delta) {
+    (void)delta;
+    notAvailableYet(w);
+}
+
+void editFileCommand(FrmMain& w, EditFile file) {
+    const GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    struct Target {
+        std::string path;
+        std::string title;
+        int topic;
+    };
+    Target t;
+    switch (file) {
+        case EditFile::Orders:
+            t = {gs.ordersPath, gs.ordersTitle, 1091};
+            break;
+        case EditFile::Output:
+            t = {gs.outputPath, gs.outputTitle, 1093};
+            break;
+        case EditFile::Map:
+            t = {gs.mapPath, gs.mapTitle, 1049};
+            break;
+        case EditFile::UnitTypes:
+            t = {gs.unitTypesPath, gs.unitTypesTitle, 1106};
+            break;
+        case EditFile::Game:
+            t = {gs.gamePath, gs.gameName + ".GMF", 1036};
+            break;
+        case EditFile::Countries:
+            t = {gs.countriesPath, gs.countriesTitle, 1014};
+            break;
+        case EditFile::Units:
+            t = {gs.unitsPath, gs.unitsTitle, 1116};
+            break;
+        case EditFile::NextCountries:
+            t = {gs.nextCountriesPath, gs.nextCountriesTitle, 1014};
+            break;
+        case EditFile::NextUnits:
+            t = {gs.nextUnitsPath, gs.nextUnitsTitle, 1116};
+            break;
+    }
+    openEditWindow(w, t.path, t.title, t.topic);
+}
+
+void editOtherFileCommand(FrmMain& w) {
+    const QString chosen =
+        QFileDialog::getOpenFileName(&w, "Edit File", currentFolder(w.gs()), "All Files (*.*)");
+    if (chosen.isEmpty()) return;
+    const std::string path = toPath(chosen);
+    const auto slash = path.find_last_of('/');
+    openEditWindow(w, path, slash == std::string::npos ? path : path.substr(slash + 1), 1026);
+}
+
+void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {
+    if (w.editWindow && !w.editWindow->leave()) return;
+    GameState& gs = w.gs();
+    BusyPointer busy(gs.ui());
+    auto* edit = new FrmEdit(gs, FrmEdit::Mode::Edit, &w);
+    w.editWindow = edit;
+    // Files are looked up without regard to case.
+    edit->load(resolvePath(path), title, helpTopic);
+    edit->show();
+    edit->activateWindow();
+    edit->raise();
+}
+
+void showOptions(FrmMain& w) {
+    w.resetForCommand();
+    GameState& gs = w.gs();
+    {
+        FrmOptions dialog(gs.optionBits, &w);
+        dialog.exec();
+        gs.optionBits = dialog.optionBits() & ~opt::Unused40;
+    }
+    w.refreshMenus();
+    w.layOut(true);
+}
+
+void adjudicateCommand(FrmMain& w) { notAvailableYet(w); }
+
+void helpCommand(FrmMain& w, int topic) {
+    // The window's own topic comes back once the help is open.
+    const int saved = w.helpTopic;
+    w.helpTopic = topic;
+    openHelp(&w, w.gs().helpFile, topic);
+    w.helpTopic = saved;
+}
+
+void notAvailableYet(FrmMain& w) { showStatus(w.gs(), "Not available yet"); }
+
+}  // namespace brelox::ui
