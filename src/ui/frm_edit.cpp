@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -76,12 +77,13 @@ FrmEdit::FrmEdit(GameState& gs, Mode mode, QWidget* parent)
 }
 
 void FrmEdit::applySettingsFont() {
-    QFont f = text_->font();
-    if (!gs_.editFontName.empty()) f.setFamily(fromCp1252(gs_.editFontName));
-    if (gs_.editFontSize > 0) f.setPointSize(gs_.editFontSize);
+    // Without a font in the settings the text shows in a fixed-pitch font, so
+    // the columns of the game files line up.
+    QFont f(gs_.editFontName.empty() ? QString("Monospace") : fromCp1252(gs_.editFontName));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(gs_.editFontSize > 0 ? gs_.editFontSize : 10);
     f.setBold(gs_.editFontBold);
     f.setItalic(gs_.editFontItalic);
-    if (gs_.editFontName.empty()) f.setStyleHint(QFont::TypeWriter);
     text_->setFont(f);
 }
 
@@ -163,11 +165,15 @@ bool FrmEdit::save() {
     const QStringList lines = text_->toPlainText().split('\n');
     if (!toCp1252(lines.join("\r\n") + "\r\n", bytes, bad)) {
         asking_ = true;
-        gs_.ui().messageBox(
-            "The character \"" + QString(bad).toStdString() + "\" (U+" +
-                QString("%1").arg(bad.unicode(), 4, 16, QChar('0')).toUpper().toStdString() +
-                ") cannot be written to this file; change it and save again.",
-            title_);
+        QMessageBox box(
+            QMessageBox::Warning, qs(title_),
+            QString("The character \u201C%1\u201D (U+%2) cannot be written to this "
+                    "file, which holds Windows-1252 text. Change it and save again.")
+                .arg(bad)
+                .arg(QString::number(bad.unicode(), 16).toUpper().rightJustified(4, '0')),
+            QMessageBox::Ok, this);
+        box.setObjectName("msgBox");
+        box.exec();
         asking_ = false;
         return false;
     }
@@ -208,7 +214,7 @@ void FrmEdit::finish() {
 
 void FrmEdit::closeEvent(QCloseEvent* event) {
     if (closing_) {
-        QDialog::closeEvent(event);
+        event->accept();  // QDialog's own handler would turn this into reject()
         return;
     }
     // The close box asks about unsaved changes like any other way out.

@@ -23,6 +23,8 @@ FrmProcessing::FrmProcessing(QWidget* parent)
     text_->setObjectName("txtProcessing");
     text_->setReadOnly(true);
     text_->setFrameStyle(QFrame::NoFrame);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette tp = text_->palette();
     tp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     tp.setColor(QPalette::Text, bgr(0x000080));
