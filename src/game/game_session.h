@@ -1,0 +1,40 @@
+#pragma once
+// Opening, closing and stepping the seasons of a game, without the window
+// work: the desktop program shows the game in its labels, records it among the
+// recent games and refreshes its menus after a successful open.
+
+#include <string>
+
+namespace brelox {
+
+struct GameState;
+
+enum class OpenGameResult {
+    GameFileUnreadable,  // the game file could not be read; the caller reports it
+    NotOpened,           // the season's files are missing or the countries file failed
+    Opened,              // gameOpen is true; the caller shows the game
+};
+
+// Opens the game whose game file `path` names (with or without extension,
+// absolute or relative to `currentFolder`, a drive letter ignored): sets
+// gameName, gameFolder and gamePath, reads the game file, derives the season's
+// files and reads its countries file.
+OpenGameResult openGame(GameState& gs, const std::string& path, const std::string& currentFolder);
+
+// Marks the game closed. Tables and paths keep their contents.
+void closeGame(GameState& gs);
+
+// Moves the current season by `delta` (-1, 0 or +1) and re-reads what depends
+// on it. A season whose files are missing is refused with "Game Files do not
+// exist" and the season stays. The countries file is then read again and the
+// game file rewritten; after an adjudication under the option "Delete last
+// season's BMP files" the previous season's bitmap is deleted. Returns false
+// when the step was refused.
+bool changeSeason(GameState& gs, int delta, bool afterAdjudication);
+
+// The program's folder: $BRELOX_DIR when set (relative to the current working
+// directory), else the folder of `executablePath` (the running executable when
+// empty).
+std::string programDirFor(const std::string& executablePath);
+
+}  // namespace brelox
