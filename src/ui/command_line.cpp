@@ -1,5 +1,6 @@
 #include "ui/command_line.h"
 
+#include "data/seasons.h"
 #include "data/text_file.h"
 
 namespace brelox::ui {
@@ -12,13 +13,6 @@ bool isSwitch(const std::string& token) {
 
 bool isDebugSwitch(const std::string& token) { return equalsIgnoreCase(token, "-SD"); }
 
-// Upper-cases the file name of a path and keeps the folder part as typed.
-std::string upperFileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return toUpper(path);
-    return path.substr(0, slash + 1) + toUpper(path.substr(slash + 1));
-}
-
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -29,7 +23,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             cl.debugTrace = isDebugSwitch(args[0]);
             cl.showSplash = false;
         } else {
-            cl.game = upperFileName(args[0]);
+            cl.game = commandLineGamePath(args[0]);
         }
         return cl;
     }
@@ -45,7 +39,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const std::string& game = first ? args[1] : args[0];
         cl.debugTrace = isDebugSwitch(sw);
         cl.showSplash = false;
-        cl.game = upperFileName(game);
+        cl.game = commandLineGamePath(game);
         return cl;
     }
     cl.valid = false;

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "game/game_session.h"
 #include "ui/command_line.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
@@ -13,17 +13,6 @@
 #include "ui/text_codec.h"
 
 namespace brelox::ui {
-
-namespace {
-
-// The folder of the settings and help files: BRELOX_DIR when set, else the
-// executable's own folder.
-std::string programFolder() {
-    if (const char* dir = std::getenv("BRELOX_DIR"); dir != nullptr && *dir != '\0') return dir;
-    return toPath(QCoreApplication::applicationDirPath());
-}
-
-}  // namespace
 
 int runDesktop(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -37,7 +26,7 @@ int runDesktop(int argc, char** argv) {
         return 1;
     }
 
-    FrmMain window(programFolder());
+    FrmMain window(programDirFor(toPath(QCoreApplication::applicationFilePath())));
     window.gs().debugTrace = cl.debugTrace;
     mainWindowLoad(window);
     if (cl.showSplash) showAbout(true, &window.gs().helpFile);

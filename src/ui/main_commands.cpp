@@ -1,9 +1,13 @@
 #include "ui/main_commands.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "data/game_state.h"
+#include "data/seasons.h"
 #include "data/text_file.h"
+#include "game/game_session.h"
+#include "settings/settings.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_options.h"
@@ -23,41 +27,85 @@ void mainWindowLoad(FrmMain& w) {
     GameState& gs = w.gs();
     gs.resultColumn = 50;
     gs.gameOpen = false;
+    readSettings(gs);
     w.refreshMenus();
     w.restorePlacement();
 }
 
-void mainWindowUnload(FrmMain& w) { w.savePlacement(); }
+void mainWindowUnload(FrmMain& w) {
+    w.savePlacement();
+    writeSettings(w.gs());
+}
 
-QString seasonCaption(const GameState& gs) { return QString::number(gs.gameInfo.seasonNumber); }
+QString seasonCaption(const GameState& gs) { return qs(seasonName(gs.gameInfo.seasonNumber)); }
 
-void openGameCommand(FrmMain& w) { notAvailableYet(w); }
+void addRecentGame(GameState& gs, const std::string& path) {
+    auto& list = gs.recentGames;
+    std::size_t n = list.size() - 1;  // not among the first four: the last one goes
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i] == path) {
+            n = i;
+            break;
+        }
+    }
+    for (std::size_t i = n; i > 0; --i) list[i] = list[i - 1];
+    list[0] = path;
+    writeSettings(gs);
+}
 
 bool openGameAt(FrmMain& w, const std::string& path) {
-    (void)path;
-    notAvailableYet(w);
-    return false;
+    GameState& gs = w.gs();
+    BusyPointer busy(gs.ui());
+    const std::string folder = gs.gameFolder.empty() ? toPath(QDir::currentPath()) : gs.gameFolder;
+    const OpenGameResult result = openGame(gs, path, folder);
+    if (result == OpenGameResult::GameFileUnreadable) return false;
+    if (result == OpenGameResult::Opened) {
+        w.showGame();
+        addRecentGame(gs, gs.gamePath);
+        w.refreshMenus();
+    }
+    return true;
+}
+
+void openGameCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    const QString chosen =
+        QFileDialog::getOpenFileName(&w, "Open Game", currentFolder(gs), "Game Files (*.gmf)");
+    if (chosen.isEmpty()) return;
+    if (gs.gameOpen) closeGameCommand(w);
+    if (!openGameAt(w, toPath(chosen))) showStatus(gs, "Cannot open game " + gs.gameName);
 }
 
 void openRecentGame(FrmMain& w, int k) {
-    if (k < 1 || k > 5 || w.gs().recentGames[k - 1].empty()) return;
-    notAvailableYet(w);
+    GameState& gs = w.gs();
+    if (k < 1 || k > 5) return;
+    const std::string path = gs.recentGames[k - 1];
+    if (path.empty()) return;
+    if (gs.gameOpen) closeGameCommand(w);
+    if (!openGameAt(w, path)) showStatus(gs, "Game " + gs.gameName + " no longer exists");
 }
 
 void closeGameCommand(FrmMain& w) {
-    w.gs().gameOpen = false;
+    closeGame(w.gs());
     w.clearGame();
     w.refreshMenus();
 }
 
 void openCommandLineGame(FrmMain& w, const std::string& game) {
-    (void)game;
-    notAvailableYet(w);
+    if (!openGameAt(w, game)) showStatus(w.gs(), "Game " + w.gs().gameName + " does not exist");
 }
 
 void stepSeason(FrmMain& w, int delta) {
-    (void)delta;
-    notAvailableYet(w);
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    w.setStatusText(QString());
+    w.showLogArea(false);
+    {
+        BusyPointer busy(gs.ui());
+        changeSeason(gs, delta, false);
+    }
+    w.showSeason();
+    w.refreshMenus();
 }
 
 void editFileCommand(FrmMain& w, EditFile file) {
@@ -131,6 +179,7 @@ void showOptions(FrmMain& w) {
         dialog.exec();
         gs.optionBits = dialog.optionBits() & ~opt::Unused40;
     }
+    writeSettings(gs);
     w.refreshMenus();
     w.layOut(true);
 }

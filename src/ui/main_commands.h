@@ -35,6 +35,10 @@ void mainWindowUnload(FrmMain& w);
 // The season label's text for the current season.
 QString seasonCaption(const GameState& gs);
 
+// Puts `path` first among the recent games (moving the others down, never
+// holding a path twice) and writes the settings.
+void addRecentGame(GameState& gs, const std::string& path);
+
 void openGameCommand(FrmMain& w);
 // Opens the game `path` (after closing the open one); false when its game file
 // could not be read.

@@ -8,10 +8,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "data/text_file.h"
 #include "support/temp_dir.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_options.h"
+#include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui_support.h"
 
@@ -250,6 +252,38 @@ private slots:
         QVERIFY(edit->save());
         QCOMPARE(dir.read("NEWS01.ORD"), std::string("Caf\xE9 \x80\r\n"));
         QTRY_VERIFY(edit.isNull());
+    }
+
+    void helpFileHoldsEveryTopicAndF1OpensIt() {
+        std::string bytes, error;
+        QVERIFY(
+            brelox::readFile(std::string(BRELOX_SOURCE_DIR) + "/data/brelox.hlp", bytes, error));
+        const auto topics = brelox::ui::parseHelpFile(bytes);
+        for (int topic :
+             {1001, 1005, 1007, 1012, 1013, 1014, 1022, 1023, 1024, 1026, 1036, 1043, 1047, 1049,
+              1061, 1062, 1073, 1076, 1091, 1093, 1095, 1106, 1116, 1124, 1125, 1152, 1153}) {
+            QVERIFY2(topics.count(topic) == 1 && !topics.at(topic).text.isEmpty(),
+                     qPrintable(QString::number(topic)));
+        }
+        // Paragraphs survive; CR LF line ends do not show.
+        QVERIFY(topics.at(1012).text.contains("\n\n"));
+        QVERIFY(!topics.at(1012).text.contains('\r'));
+
+        TempDir dir;
+        dir.write("brelox.hlp",
+                  "# comment\r\n@1047 Main\r\nThe main window.\r\n@1012 Help\r\nx\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto* viewer = w.findChild<brelox::ui::HelpViewer*>();
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->currentTopic(), 1047);
+        // The Help menu's topic is shown, and F1 is the window's own again.
+        w.action("mnuHHelp")->trigger();
+        QCOMPARE(viewer->currentTopic(), 1012);
+        QCOMPARE(w.helpTopic, 1047);
+        viewer->close();
     }
 
     void printingBreaksPagesAfter54ThenEvery55Lines() {

@@ -104,8 +104,8 @@ private slots:
 
     void menusFollowTheGameState() {
         TempDir dir;
+        dir.write("BRELOX.INI", "[Lastopen]\r\nGame1=/g/A.GMF\r\nGame3=/g/C.GMF\r\n");
         FrmMain w(dir.path());
-        w.gs().recentGames = {"/g/A.GMF", "", "/g/C.GMF", "", ""};
         brelox::ui::mainWindowLoad(w);
         QVERIFY(!w.menu("mnuE")->menuAction()->isVisible());
         QVERIFY(!w.menu("mnuG")->menuAction()->isVisible());
