@@ -29,7 +29,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
   if [ -n "$game" ] && build/bin/brelox-cli --help | grep -q adjudicate; then
     echo "Adjudicating the demo game's current season with brelox-cli instead:"
-    exec build/bin/brelox-cli adjudicate "$game"
+    status=0
+    build/bin/brelox-cli adjudicate "$game" || status=$?
+    # The season's results: the output file the run has just written.
+    output="$(ls -t "$(dirname "$game")"/*.[Oo][Uu][Tt] 2>/dev/null | head -n 1 || true)"
+    if [ -n "$output" ]; then
+      echo
+      echo "Output file $output:"
+      tr -d '\r' <"$output"
+    fi
+    exit "$status"
   fi
   echo "Start the desktop program on a machine with a display, e.g.: xvfb-run build/bin/brelox"
   exec build/bin/brelox-cli --help

@@ -8,7 +8,12 @@
 
 namespace brelox::cli {
 
-// args[0] is the program's path. Returns the process's exit status.
+// args[0] is the program's path. Returns the process's exit status. Dialogs
+// are asked on standard input when it is a terminal.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same with the input the dialogs read and whether it is a terminal.
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           std::istream& in, bool terminal);
 
 }  // namespace brelox::cli

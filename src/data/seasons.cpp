@@ -60,8 +60,13 @@ std::string seasonName(int seasonNumber) {
     return name + std::to_string(1 - year) + " BC";
 }
 
+std::string gameBase(const GameState& gs) {
+    const std::size_t length = gs.gamePath.size();
+    return gs.gamePath.substr(0, length >= 4 ? length - 4 : 0);
+}
+
 bool setSeasonFiles(GameState& gs) {
-    const std::string base = joinPath(gs.gameFolder, gs.gameName);
+    const std::string base = gameBase(gs);
     const std::string& title = gs.gameName;
     const int n = gs.gameInfo.seasonNumber;
     const std::string code = seasonCode(n);

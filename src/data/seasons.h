@@ -17,7 +17,11 @@ std::string seasonCode(int seasonNumber);
 // "Spring 1901", "Autumn 100 AD", "Spring 1 BC".
 std::string seasonName(int seasonNumber);
 
-// Sets every per-season path and title from gameFolder, gameName and the
+// The game file's path without its four-character extension ("/g/ABCDE.GMF"
+// gives "/g/ABCDE"): every file of the game is named from it.
+std::string gameBase(const GameState& gs);
+
+// Sets every per-season path and title from gameBase, gameName and the
 // season number (titles are the file names alone). Returns true when the
 // countries, units and map files exist, and in a version-3 game the unit type
 // file too; names match without regard to case. Opens no file.

@@ -18,10 +18,11 @@ void messageBox(GameState& gs, const std::string& text, const std::string& title
 }
 
 bool confirmOrderError(GameState& gs, int row, bool classOne) {
-    // The dialog is shown with the normal pointer and the hourglass comes back
-    // once it is answered.
+    // The dialog is shown with the normal pointer over the parser's message;
+    // either answer clears that message, then the hourglass comes back.
     gs.ui().setBusy(false);
     const bool goOn = gs.ui().askContinue();
+    gs.ui().clearStatus();
     gs.ui().setBusy(true);
     if (!goOn) return false;
     if (row >= 0 && row < gs.orderCount()) {

@@ -59,9 +59,10 @@ void clearStatus(GameState& gs);
 void appendLog(GameState& gs, const std::string& text);
 void messageBox(GameState& gs, const std::string& text, const std::string& title);
 
-// The processing dialog for a faulty order of `row`. On "Continue" marks the
-// row: illegal for a class-1 error, misordered (and counts it) for class 0.
-// Returns true on "Continue", false on "Stop".
+// The processing dialog for a faulty order of `row`. Either answer clears the
+// status line. On "Continue" marks the row: illegal for a class-1 error,
+// misordered (and counts it) for class 0. Returns true on "Continue", false on
+// "Stop".
 bool confirmOrderError(GameState& gs, int row, bool classOne);
 
 // Sets the busy pointer for its lifetime and restores it on every path.

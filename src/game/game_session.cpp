@@ -54,11 +54,8 @@ bool changeSeason(GameState& gs, int delta, bool afterAdjudication) {
 
     // Each step above reports its own failure; the old bitmap goes regardless.
     if (afterAdjudication && gs.option(opt::DeleteLastBitmap)) {
-        std::string base = gs.gameFolder;
-        if (!base.empty() && base.back() != '/') base += '/';
-        base += gs.gameName;
         std::string error;
-        deleteFile(base + seasonCode(gs.gameInfo.seasonNumber - 1) + ".BMP", error);
+        deleteFile(gameBase(gs) + seasonCode(gs.gameInfo.seasonNumber - 1) + ".BMP", error);
     }
     return moved;
 }

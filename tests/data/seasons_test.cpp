@@ -149,6 +149,23 @@ TEST_F(SeasonFilesTest, EveryPathAndTitle) {
     EXPECT_EQ(gs.unitTypesTitle, "ABCDE.TYP");
 }
 
+// The new-game dialog sets only gamePath (as chosen, any extension) and
+// gameName: the files follow that path, not the folder of an earlier game.
+TEST_F(SeasonFilesTest, PathsFollowTheGamePath) {
+    TempDir chosen;
+    gs.gameFolder = dir.path();
+    gs.gamePath = chosen.file("NEWGM.gmf");
+    gs.gameName = "NEWGM";
+    gs.gameInfo.seasonNumber = 1;
+    for (const char* name : {"NEWGMS01.COU", "NEWGMS01.UNI", "NEWGM.MAP", "NEWGM.TYP"}) {
+        chosen.write(name, "x\r\n");
+    }
+    EXPECT_TRUE(setSeasonFiles(gs));
+    EXPECT_EQ(gs.countriesPath, chosen.file("NEWGMS01.COU"));
+    EXPECT_EQ(gs.countriesTitle, "NEWGMS01.COU");
+    EXPECT_EQ(gs.mapPath, chosen.file("NEWGM.MAP"));
+}
+
 TEST_F(SeasonFilesTest, ExistenceOfTheSeasonsFiles) {
     struct Case {
         const char* label;
@@ -171,7 +188,7 @@ TEST_F(SeasonFilesTest, ExistenceOfTheSeasonsFiles) {
         SCOPED_TRACE(c.label);
         TempDir game;
         for (const char* name : c.files) game.write(name, "x\r\n");
-        gs.gameFolder = game.path();
+        gs.gamePath = game.file("ABCDE.GMF");
         gs.gameInfo.gameVersion = c.version;
         EXPECT_EQ(setSeasonFiles(gs), c.expected);
     }

@@ -1,0 +1,60 @@
+#include "cli/answering_front_end.h"
+
+#include <istream>
+#include <ostream>
+
+#include "data/text_file.h"
+
+namespace brelox::cli {
+
+std::optional<std::string> AnsweringFrontEnd::prompt(const std::string& question) {
+    out_.flush();
+    err_ << question << std::flush;
+    std::string line;
+    if (!std::getline(in_, line)) {
+        err_ << '\n';
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+bool AnsweringFrontEnd::askContinue() {
+    if (const auto answer = answers_.next()) {
+        if (const auto choice = continueAnswer(*answer)) return *choice;
+        throw AnswerRejected("answer \"" + *answer +
+                             "\" does not fit the processing dialog (expected continue or stop)");
+    }
+    if (!interactive_) return true;
+    out_.flush();
+    err_ << "Order: " << processingText_ << '\n';
+    while (true) {
+        const auto line = prompt("Continue or stop? [continue] ");
+        if (!line || trim(*line).empty()) return true;
+        if (const auto choice = continueAnswer(*line)) return *choice;
+        if (equalsIgnoreCase(trim(*line), "c")) return true;
+        if (equalsIgnoreCase(trim(*line), "s")) return false;
+    }
+}
+
+int AnsweringFrontEnd::chooseFromList(const ListChoice& choice) {
+    if (const auto answer = answers_.next()) {
+        if (const auto position = listAnswer(*answer, choice)) return *position;
+        throw AnswerRejected("answer \"" + *answer + "\" fits no item of the dialog \"" +
+                             choice.caption + "\"");
+    }
+    if (!interactive_) return choice.selected;
+    out_.flush();
+    err_ << choice.caption << '\n' << choice.label << '\n';
+    for (std::size_t i = 0; i < choice.items.size(); ++i) {
+        err_ << "  " << i << ": " << choice.items[i] << '\n';
+    }
+    while (true) {
+        const auto line = prompt("Choice [" + std::to_string(choice.selected) + "] ");
+        if (!line || trim(*line).empty()) return choice.selected;
+        if (const auto position = listAnswer(trim(*line), choice)) return *position;
+        err_ << "Type a number from the list or an item's text.\n";
+    }
+}
+
+}  // namespace brelox::cli

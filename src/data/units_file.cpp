@@ -1,0 +1,93 @@
+#include "data/units_file.h"
+
+#include <cassert>
+
+#include "data/game_state.h"
+#include "data/record_file.h"
+#include "data/text_file.h"
+
+namespace brelox {
+
+namespace {
+
+// The order's coast without its final "c".
+std::string dropLast(const std::string& coast) {
+    return coast.empty() ? coast : coast.substr(0, coast.size() - 1);
+}
+
+std::string version3Prefix(const std::string& owner, const std::string& type,
+                           const std::string& province) {
+    return padRight(owner, 5) + padRight(type, 10) + province;
+}
+
+}  // namespace
+
+Unit splitUnitLine(const std::string& line, bool version3) {
+    Unit unit;
+    if (version3) {
+        unit.country = columnField(line, 1, 1);
+        unit.type = rtrim(columnField(line, 6, 10));
+        unit.province = columnField(line, 16, 3);
+        unit.coast = rtrim(columnField(line, 21, 2));
+    } else {
+        unit.country = columnField(line, 1, 1);
+        unit.type = columnField(line, 2, 1);
+        unit.province = columnField(line, 3, 3);
+        unit.coast = rtrim(columnField(line, 6, 1));
+    }
+    return unit;
+}
+
+bool readUnitsFile(GameState& gs, const std::string& path, const std::string& title,
+                   std::vector<std::string>* rawLines) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!readRecords(path, kUnitsVersionLine, kMaxUnits, lines, error)) {
+        messageBox(gs, error, title);
+        return false;
+    }
+    const bool version3 = gs.gameInfo.gameVersion >= 3;
+    gs.units.clear();
+    for (const std::string& line : lines) gs.units.push_back(splitUnitLine(line, version3));
+    assert(gs.unitCount() <= kMaxUnits);
+    if (rawLines != nullptr) *rawLines = std::move(lines);
+    return true;
+}
+
+std::string movementUnitLine(int gameVersion, const std::string& owner, const std::string& type,
+                             const std::string& province, const std::string& coast) {
+    if (gameVersion < 3) return owner + type + province + dropLast(coast);
+    return version3Prefix(owner, type, province) + "  " + dropLast(coast);
+}
+
+std::string retreatUnitLine(int gameVersion, const std::string& owner, const std::string& type,
+                            const std::string& province, const std::string& coast) {
+    if (gameVersion < 3) return owner + type + province + coast.substr(0, 1);
+    return movementUnitLine(gameVersion, owner, type, province, coast);
+}
+
+std::string buildUnitLine(int gameVersion, const std::string& owner, const std::string& type,
+                          const std::string& province, const std::string& coast) {
+    if (gameVersion < 3) return owner + type + province + coast.substr(0, 1);
+    std::string line = version3Prefix(owner, type, province);
+    if (!coast.empty()) line += "  " + dropLast(coast);
+    return line;
+}
+
+bool writeNextUnitsFile(GameState& gs, const std::vector<std::string>& lines,
+                        bool withVersionLine) {
+    std::string content;
+    if (withVersionLine && gs.gameInfo.gameVersion >= 3) {
+        content += kUnitsVersionLine;
+        content += "\r\n";
+    }
+    content += joinLines(lines);
+    std::string error;
+    if (!saveFileAtomic(gs.nextUnitsPath, content, error)) {
+        messageBox(gs, error, gs.nextUnitsTitle);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brelox

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "data/text_file.h"
+#include "support/temp_dir.h"
+#include "support/tiny_game.h"
+
+namespace brelox::cli {
+namespace {
+
+using testing::TempDir;
+
+// The game TINY in a folder of its own; the program folder holds a BRELOX.INI
+// with the option bits each test asks for.
+class AdjudicateCliTest : public ::testing::Test {
+protected:
+    TempDir games;
+    TempDir program;
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        ::setenv("BRELOX_DIR", program.path().c_str(), 1);
+        setOptions(0);
+        testing::writeTinyGame(games);
+    }
+    void TearDown() override {
+        ::unsetenv("BRELOX_DIR");
+        setWriteFailureHookForTesting(nullptr);
+    }
+
+    void setOptions(unsigned bits) {
+        program.writeLines("BRELOX.INI", {"[Options]", "Other options=" + std::to_string(bits)});
+    }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "brelox-cli");
+        std::istringstream noInput;
+        return runCli(args, out, err, noInput, false);
+    }
+
+    std::string seasonLine() const {
+        const std::string gmf = games.read("TINY.GMF");
+        const auto at = gmf.find("Season number: ");
+        return at == std::string::npos ? "<none>" : gmf.substr(at, gmf.find('\r', at) - at);
+    }
+};
+
+TEST_F(AdjudicateCliTest, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(run({"adjudicate"}), 2);
+    EXPECT_EQ(run({"adjudicate", games.file("TINY"), "--bogus"}), 2);
+    EXPECT_EQ(run({"adjudicate", games.file("TINY"), "--answers"}), 2);
+    EXPECT_EQ(run({"adjudicate", games.file("TINY"), "--answers", games.file("none.txt")}), 2);
+    EXPECT_NE(err.str().find("none.txt"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(AdjudicateCliTest, HelpExplainsTheContract) {
+    EXPECT_EQ(run({"adjudicate", "--help"}), 0);
+    for (const char* needle : {"--answers", "--debug", "BRELOX_DIR", "output: ", "continue",
+                               "0-based", "Exit status", "  3  "}) {
+        EXPECT_NE(out.str().find(needle), std::string::npos) << needle;
+    }
+    out.str("");
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("adjudicate"), std::string::npos);
+}
+
+TEST_F(AdjudicateCliTest, GamesThatCannotBeOpened) {
+    EXPECT_EQ(run({"adjudicate", games.file("nope.gmf")}), 2);
+    EXPECT_EQ(out.str(), "status: Game NOPE does not exist\n");
+
+    out.str("");
+    std::string error;
+    ASSERT_TRUE(deleteFile(games.file("TINYS01.UNI"), error));
+    EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 2);
+    EXPECT_NE(err.str().find("game TINY cannot be opened"), std::string::npos) << err.str();
+}
+
+TEST_F(AdjudicateCliTest, AdjudicatesTheSeason) {
+    EXPECT_EQ(run({"adjudicate", games.file("tiny.gmf")}), 0) << err.str();
+    EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(seasonLine(), "Season number: 1");
+}
+
+TEST_F(AdjudicateCliTest, LowerCaseGameFolderOpens) {
+    TempDir lower;
+    testing::writeTinyGame(lower, "", true);
+    EXPECT_EQ(run({"adjudicate", lower.file("TINY")}), 0) << err.str();
+    EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos);
+    EXPECT_FALSE(lower.exists("TINY.GMF"));  // rewritten under its own spelling
+    EXPECT_TRUE(lower.exists("tiny.gmf"));
+}
+
+TEST_F(AdjudicateCliTest, FailedLoadExitsWithOne) {
+    std::string error;
+    ASSERT_TRUE(deleteFile(games.file("TINYS01.ORD"), error));
+    EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 1);
+    EXPECT_EQ(err.str(), "message: TINYS01.ORD: No such file or directory\n");
+    EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
+}
+
+TEST_F(AdjudicateCliTest, FileErrorAfterOpeningExitsWithThree) {
+    // The game file cannot be rewritten when the season is refreshed.
+    setWriteFailureHookForTesting([](const std::string& path) {
+        return path.size() > 4 && path.substr(path.size() - 4) == ".GMF" ? "Disk full" : "";
+    });
+    EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 3);
+    EXPECT_NE(err.str().find("message: TINY: Disk full\n"), std::string::npos) << err.str();
+}
+
+TEST_F(AdjudicateCliTest, RelativePathsResolveAgainstTheStartFolder) {
+    // BRELOX_DIR, GAME and --answers relative to the folder the tool starts in;
+    // the program folder's settings ask for the output file to be shown.
+    TempDir start;
+    testing::writeTinyGame(start, "games");
+    start.writeLines("prog/BRELOX.INI", {"[Options]", "Other options=2048"});
+    start.writeLines("answers.txt", {"continue"});
+    start.writeLines("games/TINYS01.OUT", {"Tiny results", "", "  Paris"});
+    std::vector<char> previous(4096);
+    ASSERT_NE(::getcwd(previous.data(), previous.size()), nullptr);
+    ASSERT_EQ(::chdir(start.path().c_str()), 0);
+    ::setenv("BRELOX_DIR", "prog", 1);
+    const int status = run({"adjudicate", "games/tiny", "--answers", "answers.txt"});
+    std::vector<char> after(4096);
+    ASSERT_NE(::getcwd(after.data(), after.size()), nullptr);
+    ASSERT_EQ(::chdir(previous.data()), 0);
+
+    EXPECT_EQ(std::string(after.data()), start.path());  // the start folder is restored
+    EXPECT_EQ(status, 0) << err.str();
+    // The output file as it stands after the run, one "output: " line per line.
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(readLines(start.file("games/TINYS01.OUT"), lines, error));
+    std::string expected;
+    for (const std::string& line : lines) expected += "output: " + line + "\n";
+    EXPECT_NE(out.str().find(expected), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brelox::cli

@@ -1,0 +1,31 @@
+#include "support/tiny_game.h"
+
+#include "data/text_file.h"
+
+namespace brelox::testing {
+
+void writeTinyGame(const TempDir& dir, const std::string& sub, bool lowerCase) {
+    auto name = [&](std::string file) {
+        if (lowerCase) file = toLower(file);
+        return sub.empty() ? file : sub + "/" + file;
+    };
+    dir.writeLines(name("TINY.GMF"), {"Game Version: 3", "Full game name: Tiny",
+                                      "Boardman number: X1", "Zine name: Test", "GM name: Tester",
+                                      "Starting date: today", "Season number: 1"});
+    dir.writeLines(
+        name("TINY.MAP"),
+        {"Version 3 map format", "par      Paris                     LS  3030      bur  mar  ",
+         "bur      Burgundy                  L   4040      par  mar  ",
+         "mar      Marseilles                LS  5050      par  bur  "});
+    dir.writeLines(name("TINY.TYP"), {"Version 3 unit type format",
+                                      "A         Army                LC         1 1 Y Y",
+                                      "F         Fleet                CS        1 1 Y Y"});
+    dir.writeLines(
+        name("TINYS01.COU"),
+        {"Version 3 country format 2", "F    France                   1    French         parmar",
+         "", "F    Player One                                   parmar", ""});
+    dir.writeLines(name("TINYS01.UNI"), {"Version 3 unit format", "F    A         par  "});
+    dir.writeLines(name("TINYS01.ORD"), {"A(par) - bur"});
+}
+
+}  // namespace brelox::testing
