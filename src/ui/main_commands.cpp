@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "data/seasons.h"
 #include "data/text_file.h"
+#include "game/adjudicate_command.h"
 #include "game/game_session.h"
 #include "settings/settings.h"
 #include "ui/frm_edit.h"
@@ -184,7 +185,18 @@ void showOptions(FrmMain& w) {
     w.layOut(true);
 }
 
-void adjudicateCommand(FrmMain& w) { notAvailableYet(w); }
+void adjudicateCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    AdjudicateHooks hooks;
+    // The season's map bitmap (option 0x1) comes with the map drawing; until
+    // then nothing is drawn.
+    hooks.showOutput = [&w](GameState&) { editFileCommand(w, EditFile::Output); };
+    brelox::adjudicateCommand(gs, hooks);
+    // Whatever the outcome, the season's paths were derived again.
+    w.showSeason();
+    w.refreshMenus();
+}
 
 void helpCommand(FrmMain& w, int topic) {
     // The window's own topic comes back once the help is open.
