@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 #include "data/game_state.h"
 #include "data/seasons.h"
@@ -70,11 +72,15 @@ bool openGameAt(FrmMain& w, const std::string& path) {
 
 void openGameCommand(FrmMain& w) {
     GameState& gs = w.gs();
-    const QString chosen =
-        QFileDialog::getOpenFileName(&w, "Open Game", currentFolder(gs), "Game Files (*.gmf)");
-    if (chosen.isEmpty()) return;
+    QFileDialog dialog(&w, "Open Game", currentFolder(gs), "Game Files (*.gmf)");
+    dialog.setObjectName("cmdMain");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix("GMF");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::string chosen = toPath(dialog.selectedFiles().first());
     if (gs.gameOpen) closeGameCommand(w);
-    if (!openGameAt(w, toPath(chosen))) showStatus(gs, "Cannot open game " + gs.gameName);
+    if (!openGameAt(w, chosen)) showStatus(gs, "Cannot open game " + gs.gameName);
 }
 
 void openRecentGame(FrmMain& w, int k) {
@@ -151,10 +157,19 @@ void editFileCommand(FrmMain& w, EditFile file) {
 }
 
 void editOtherFileCommand(FrmMain& w) {
-    const QString chosen =
-        QFileDialog::getOpenFileName(&w, "Edit File", currentFolder(w.gs()), "All Files (*.*)");
-    if (chosen.isEmpty()) return;
-    const std::string path = toPath(chosen);
+    QFileDialog dialog(&w, "Edit File", currentFolder(w.gs()), "All Files (*.*)");
+    dialog.setObjectName("cmdMain");
+    // A name that does not exist yet is accepted: saving creates the file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QFileInfo info(dialog.selectedFiles().first());
+        if (!info.exists() || info.isWritable()) break;
+        QMessageBox::warning(&dialog, "Edit File",
+                             info.fileName() + " is read-only. Choose another file.");
+    }
+    const std::string path = toPath(dialog.selectedFiles().first());
     const auto slash = path.find_last_of('/');
     openEditWindow(w, path, slash == std::string::npos ? path : path.substr(slash + 1), 1026);
 }

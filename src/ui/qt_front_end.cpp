@@ -7,11 +7,15 @@
 #include "ui/frm_main.h"
 #include "ui/frm_processing.h"
 #include "ui/frm_retreats.h"
+#include "ui/help_viewer.h"
 #include "ui/text_codec.h"
 
 namespace brelox::ui {
 
 namespace {
+
+const int kProcessingTopic = 1005;
+const int kRetreatsTopic = 1007;
 
 // Message boxes belong to the window the game master is looking at.
 QWidget* dialogParent(FrmMain& window) {
@@ -64,7 +68,10 @@ void QtFrontEnd::setBusy(bool busy) {
 void QtFrontEnd::setProcessingText(const std::string& text) { processingText_ = text; }
 
 bool QtFrontEnd::askContinue() {
-    if (!processing_) processing_ = new FrmProcessing(&window_);
+    if (!processing_) {
+        processing_ = new FrmProcessing(&window_);
+        addHelpKey(processing_, &window_.gs().helpFile, &kProcessingTopic);
+    }
     processing_->setText(qs(processingText_));
     processing_->placeOver(window_.logArea());
     const bool goOn = processing_->ask();
@@ -73,7 +80,10 @@ bool QtFrontEnd::askContinue() {
 }
 
 int QtFrontEnd::chooseFromList(const ListChoice& choice) {
-    if (!retreats_) retreats_ = new FrmRetreats(&window_);
+    if (!retreats_) {
+        retreats_ = new FrmRetreats(&window_);
+        addHelpKey(retreats_, &window_.gs().helpFile, &kRetreatsTopic);
+    }
     GameState& gs = window_.gs();
     const std::string outputPath = choice.outputPath;
     retreats_->setViewOutput([&gs, outputPath, this] { viewOutput(gs, outputPath, retreats_); });
