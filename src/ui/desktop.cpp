@@ -22,7 +22,9 @@ int runDesktop(int argc, char** argv) {
 
     const CommandLine cl = parseCommandLine(args);
     if (!cl.valid) {
-        QMessageBox::information(nullptr, "Brelox", qs(invalidCommandLineMessage(exePath, args)));
+        QMessageBox box(QMessageBox::NoIcon, "Brelox", qs(invalidCommandLineMessage(exePath, args)),
+                        QMessageBox::Ok);
+        box.exec();
         return 1;
     }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -73,6 +74,19 @@ FrmAbout::FrmAbout(bool asSplash, const std::string* helpFile, QWidget* parent)
     }
     outer->addLayout(column);
     if (helpFile != nullptr) addHelpKey(this, helpFile, &helpTopic_);
+}
+
+void FrmAbout::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // Without a caption bar the splash needs an edge of its own.
+    if (windowFlags() & Qt::FramelessWindowHint) {
+        QPainter p(this);
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawLine(1, 1, width() - 3, 1);
+        p.drawLine(1, 1, 1, height() - 3);
+    }
 }
 
 void showAbout(bool asSplash, const std::string* helpFile, QWidget* parent) {

@@ -15,6 +15,9 @@ public:
     FrmAbout(bool asSplash, const std::string* helpFile, QWidget* parent = nullptr);
     QTimer* timer() const { return timer_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QTimer* timer_ = nullptr;
     int helpTopic_ = 1001;
