@@ -27,7 +27,9 @@ FrmEdit::FrmEdit(GameState& gs, Mode mode, QWidget* parent)
       gs_(gs),
       mode_(mode) {
     setObjectName("frmEdit");
-    setAttribute(Qt::WA_DeleteOnClose);
+    // The modeless edit window goes when it closes; the view mode's owner
+    // deletes it after its modal run.
+    if (mode_ == Mode::Edit) setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(pal);
@@ -286,10 +288,10 @@ void FrmEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void viewOutput(GameState& gs, const std::string& outputPath, QWidget* parent) {
-    auto* window = new FrmEdit(gs, FrmEdit::Mode::View, parent);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->load(outputPath, "View Output", 1093);
-    window->exec();
+    FrmEdit window(gs, FrmEdit::Mode::View, parent);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.load(outputPath, "View Output", 1093);
+    window.exec();
 }
 
 int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool outputFile) {

@@ -10,6 +10,7 @@
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
+#include "ui/frm_about.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_options.h"
@@ -284,6 +285,24 @@ private slots:
         QCOMPARE(viewer->currentTopic(), 1012);
         QCOMPARE(w.helpTopic, 1047);
         viewer->close();
+    }
+
+    void aboutBoxAsSplashAndFromTheHelpMenu() {
+        brelox::ui::FrmAbout splash(true, nullptr);
+        QVERIFY(splash.findChild<QPushButton*>("butOK") == nullptr);
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.timer()->interval(), 3000);
+        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+
+        TempDir dir;
+        FrmMain w(dir.path());
+        QString title;
+        whenModal([&title](QWidget* d) {
+            title = d->windowTitle();
+            clickButton(d, "butOK");
+        });
+        w.action("mnuHAbout")->trigger();
+        QCOMPARE(title, QString("Brelox"));
     }
 
     void printingBreaksPagesAfter54ThenEvery55Lines() {
