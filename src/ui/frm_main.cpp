@@ -585,11 +585,9 @@ void FrmMain::restorePlacement() {
     if (wp.width > 0 && wp.height > 0) {
         setGeometry(px(wp.left), px(wp.top), px(wp.width), px(wp.height));
     }
-    if (wp.state == 2) {
-        setWindowState(Qt::WindowMaximized);
-    } else {
-        setWindowState(Qt::WindowNoState);
-    }
+    setWindowState(wp.state == 2   ? Qt::WindowMaximized
+                   : wp.state == 1 ? Qt::WindowMinimized
+                                   : Qt::WindowNoState);
 }
 
 void FrmMain::savePlacement() {

@@ -238,8 +238,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(w.editWindow.isNull());
+        // The Game menu is hidden: its shortcuts do nothing either.
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.statusText(), QString());
 
         fakeOpenGame(w, dir, 3);
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.statusText(), QString("Not available yet"));
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(!w.editWindow.isNull());
         QCOMPARE(w.editWindow->windowTitle(), QString("Edit DEMOS01.ORD"));
