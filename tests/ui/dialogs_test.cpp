@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -303,6 +304,20 @@ private slots:
         });
         w.action("mnuHAbout")->trigger();
         QCOMPARE(title, QString("Brelox"));
+    }
+
+    void printWithoutAPrinterWritesAPdfBesideTheFile() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a printer");
+        TempDir dir;
+        dir.write("DEMOS01.OUT", "Results\r\n");
+        dir.write("DEMOS01.OUT.pdf", "old");
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.OUT"), "DEMOS01.OUT", 1093);
+        clickButton(w.editWindow, "butPrint");
+        QCOMPARE(w.statusText(),
+                 QString::fromStdString("Printed to " + dir.file("DEMOS01.OUT") + ".pdf"));
+        QVERIFY(dir.read("DEMOS01.OUT.pdf").rfind("%PDF", 0) == 0);
+        w.editWindow->leave();
     }
 
     void printingBreaksPagesAfter54ThenEvery55Lines() {
