@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "ui/frm_about.h"
 #include "ui/frm_edit.h"
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
@@ -23,46 +22,6 @@ namespace brelox::ui {
 namespace {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
-
-const char* const kTips[kToolbarButtonCount] = {"New Game",
-                                                "Open Game",
-                                                "Close Game",
-                                                "Copy/Rename Game",
-                                                "Find Game",
-                                                "Order Entry",
-                                                "Adjudicate Game",
-                                                "Edit/View Orders File",
-                                                "Edit/View Output File",
-                                                "Country Details",
-                                                "History",
-                                                "Display Map"};
-
-// Left edges of the toolbar buttons, in twips: four groups with gaps.
-const int kButtonLeft[kToolbarButtonCount] = {0,    360,  720,  1080, 1440, 1920,
-                                              2280, 2760, 3120, 3600, 3960, 4320};
-
-// The menu item each toolbar button stands for.
-const char* const kButtonAction[kToolbarButtonCount] = {
-    "mnuFNew",   "mnuFOpen",   "mnuFClose",  "mnuFCopy",    "mnuFFind",    "mnuGOrder",
-    "mnuGAdjud", "mnuEOrders", "mnuEOutput", "mnuGCountry", "mnuGHistory", "mnuGMap"};
-
-// Buttons 0 and 1 work with or without a game; 3 and 4 only without one; the
-// others only with one.
-enum class Needs { Any, NoGame, Game };
-Needs buttonNeeds(int i) {
-    if (i <= 1) return Needs::Any;
-    if (i == 3 || i == 4) return Needs::NoGame;
-    return Needs::Game;
-}
-
-QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& pm) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(pm);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->setVisible(false);
-    return l;
-}
 
 }  // namespace
 
@@ -119,89 +78,6 @@ QAction* FrmMain::action(const QString& name) const {
 QMenu* FrmMain::menu(const QString& name) const {
     auto it = menus_.find(name);
     return it == menus_.end() ? nullptr : it->second;
-}
-
-void FrmMain::buildMenus() {
-    auto addMenu = [this](const QString& name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name);
-        menus_[name] = m;
-        // Opening a menu clears the status line, hides the log and resets
-        // the tool tips.
-        connect(m, &QMenu::aboutToShow, this, [this] { resetForCommand(); });
-        return m;
-    };
-    auto later = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [this] { notAvailableYet(*this); });
-    };
-
-    QMenu* file = addMenu("mnuF", "&File");
-    later(addItem(file, "mnuFNew", "&New Game", Qt::Key_F2));
-    connect(addItem(file, "mnuFOpen", "&Open Game", Qt::Key_F3), &QAction::triggered, this,
-            [this] { openGameCommand(*this); });
-    connect(addItem(file, "mnuFClose", "&Close Game", Qt::SHIFT | Qt::Key_F3), &QAction::triggered,
-            this, [this] { closeGameCommand(*this); });
-    file->addSeparator();
-    addItem(file, "mnuFFind", "&Find Game", Qt::CTRL | Qt::Key_F);  // no action
-    file->addSeparator();
-    later(addItem(file, "mnuFCopy", "C&opy/Rename Game", Qt::Key_F4));
-    later(addItem(file, "mnuFMove", "&Move/Rename Game"));
-    later(addItem(file, "mnuFDelete", "&Delete Game"));
-    file->addSeparator();
-    later(addItem(file, "mnuFCreateDir", "Crea&te Directory"));
-    later(addItem(file, "mnuFDeleteDir", "De&lete Directory"));
-    file->addSeparator();
-    connect(addItem(file, "mnuFExit", "E&xit", Qt::CTRL | Qt::Key_X), &QAction::triggered, this,
-            &QWidget::close);
-    file->addSeparator();
-    for (int k = 1; k <= 5; ++k) {
-        connect(addItem(file, QString("mnuFList(%1)").arg(k), QString("&%1: ").arg(k)),
-                &QAction::triggered, this, [this, k] { openRecentGame(*this, k); });
-    }
-
-    QMenu* edit = addMenu("mnuE", "&Edit");
-    auto editItem = [this, edit](const QString& name, const QString& caption, EditFile which) {
-        connect(addItem(edit, name, caption), &QAction::triggered, this,
-                [this, which] { editFileCommand(*this, which); });
-    };
-    editItem("mnuEOrders", "&Orders File", EditFile::Orders);
-    editItem("mnuEOutput", "Ou&tput File", EditFile::Output);
-    edit->addSeparator();
-    editItem("mnuEMap", "&Map File", EditFile::Map);
-    editItem("mnuEType", "Unit Ty&pe File", EditFile::UnitTypes);
-    editItem("mnuEGame", "&Game File", EditFile::Game);
-    editItem("mnuECoun", "&Countries File", EditFile::Countries);
-    editItem("mnuEUnits", "&Units File", EditFile::Units);
-    edit->addSeparator();
-    editItem("mnuECounOut", "Countries File", EditFile::NextCountries);
-    editItem("mnuEUnitsOut", "Units File", EditFile::NextUnits);
-    edit->addSeparator();
-    connect(addItem(edit, "mnuEEdit", "Other &File..."), &QAction::triggered, this,
-            [this] { editOtherFileCommand(*this); });
-
-    QMenu* game = addMenu("mnuG", "&Game");
-    later(addItem(game, "mnuGOrder", "Order &Entry", Qt::Key_F5));
-    connect(addItem(game, "mnuGAdjud", "&Adjudicate", Qt::Key_F6), &QAction::triggered, this,
-            [this] { adjudicateCommand(*this); });
-    later(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9));
-    later(addItem(game, "mnuGHistory", "&History"));
-    later(addItem(game, "mnuGMap", "Display &Map"));
-    later(addItem(game, "mnuGShow", "&Show Moves"));
-
-    // "&Options" is a command on the menu bar itself.
-    auto* options = menuBar()->addAction("&Options");
-    options->setObjectName("mnuO");
-    actions_["mnuO"] = options;
-    connect(options, &QAction::triggered, this, [this] { showOptions(*this); });
-
-    QMenu* help = addMenu("mnuH", "&Help");
-    connect(addItem(help, "mnuHHelp", "&Help"), &QAction::triggered, this,
-            [this] { helpCommand(*this, 1012); });
-    connect(addItem(help, "mnuHAbout", "&About Brelox..."), &QAction::triggered, this,
-            [this] { showAbout(false, &gs_.helpFile, this); });
-    connect(addItem(help, "mnuHPostal", "About &Postal Diplomacy..."), &QAction::triggered, this,
-            [this] { helpCommand(*this, 1124); });
 }
 
 void FrmMain::buildBody() {
@@ -315,34 +191,6 @@ void FrmMain::buildBody() {
         showTip();
         tmrToolbar_->stop();
     });
-}
-
-void FrmMain::buildToolbar() {
-    picToolbar_ = new QWidget(body_);
-    picToolbar_->setObjectName("picToolbar");
-    picToolbar_->setAutoFillBackground(true);
-    picToolbar_->setMouseTracking(true);
-    picToolbar_->installEventFilter(this);
-    linToolbar_ = new QWidget(picToolbar_);
-    linToolbar_->setObjectName("linToolbar");
-    linToolbar_->setAutoFillBackground(true);
-    QPalette lp = linToolbar_->palette();
-    lp.setColor(QPalette::Window, Qt::white);
-    linToolbar_->setPalette(lp);
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
-        auto* b = new PictureButton(picToolbar_);
-        b->setObjectName(QString("imgToolbar(%1)").arg(i));
-        b->setPixmap(toolbarPicture(i, false));
-        b->setGeometry(px(kButtonLeft[i]), px(30), px(375), px(360));
-        imgToolbar_[i] = b;
-        imgToolbarp_[i] =
-            pressedImage(picToolbar_, QString("imgToolbarp(%1)").arg(i), toolbarPicture(i, true));
-        imgToolbarp_[i]->setGeometry(b->geometry());
-        connect(b, &PictureButton::hovered, this, [this, i] { hoverButton(i); });
-        connect(b, &PictureButton::pressed, this, [this, i] { buttonPressed(i); });
-        connect(b, &PictureButton::released, this, [this, i] { buttonReleased(i); });
-    }
-    lblToolMsg_->raise();
 }
 
 // ---- status line and log ----
@@ -460,58 +308,6 @@ void FrmMain::resetForCommand() {
     setStatusText(QString());
     showLogArea(false);
     hideTipAndReset();
-}
-
-// ---- toolbar tips and buttons ----
-
-void FrmMain::hoverButton(int index) {
-    hoverIndex_ = index;
-    if (tooltipMode_) {
-        showTip();
-    } else if (!tmrToolbar_->isActive()) {
-        tmrToolbar_->start();
-    }
-}
-
-void FrmMain::showTip() {
-    if (hoverIndex_ < 0) {
-        lblToolMsg_->setVisible(false);
-        return;
-    }
-    lblToolMsg_->setText(QString(" ") + kTips[hoverIndex_] + " ");
-    lblToolMsg_->adjustSize();
-    const QRect b = imgToolbar_[hoverIndex_]->geometry();
-    lblToolMsg_->move(b.x() + b.width() - px(200), b.y() + b.height() + px(60));
-    lblToolMsg_->setVisible(true);
-    lblToolMsg_->raise();
-}
-
-void FrmMain::hideTipAndReset() {
-    hoverIndex_ = -1;
-    tooltipMode_ = false;
-    tmrToolbar_->stop();
-    lblToolMsg_->setVisible(false);
-}
-
-void FrmMain::buttonPressed(int index) {
-    hideTipAndReset();
-    imgToolbar_[index]->setVisible(false);
-    imgToolbarp_[index]->setVisible(true);
-    const Needs needs = buttonNeeds(index);
-    const bool refused =
-        (needs == Needs::Game && !gs_.gameOpen) || (needs == Needs::NoGame && gs_.gameOpen);
-    if (refused && gs_.option(opt::Sounds)) frontEnd_.beep();
-}
-
-void FrmMain::buttonReleased(int index) {
-    imgToolbarp_[index]->setVisible(false);
-    imgToolbar_[index]->setVisible(true);
-    setStatusText(QString());
-    showLogArea(false);
-    const Needs needs = buttonNeeds(index);
-    if ((needs == Needs::Game && !gs_.gameOpen) || (needs == Needs::NoGame && gs_.gameOpen)) return;
-    QAction* a = action(kButtonAction[index]);
-    if (a != nullptr && a->isEnabled()) a->trigger();
 }
 
 void FrmMain::seasonArrow(bool left, bool pressed) {

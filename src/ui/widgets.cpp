@@ -36,6 +36,15 @@ void Panel::paintEvent(QPaintEvent* event) {
     painter(p);
 }
 
+QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(picture);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setVisible(false);
+    return l;
+}
+
 void drawSunken(QPainter& p, const QRect& r) {
     const QRect o = r.adjusted(-1, -1, 0, 0);
     p.setPen(bgr(0x808080));

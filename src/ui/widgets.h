@@ -39,6 +39,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The pressed look of a picture button: a picture at the same place, shown
+// only while the button is held down; mouse events pass through it.
+QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture);
+
 // Draws a sunken border round `r`: dark grey on the top and left, white on the
 // bottom and right, one pixel outside the rectangle.
 void drawSunken(QPainter& p, const QRect& r);
