@@ -141,20 +141,34 @@ private slots:
         QCOMPARE(again.gs().optionBits, 0x2200u);
     }
 
-    void placementIsSavedInClampedTwips() {
+    void placementIsSavedInClampedTwipsAtClose() {
         TempDir program;
         program.write("BRELOX.INI",
                       "[Main Window]\r\nLeft= 1500 \r\nTop= 1500 \r\nWidth= 9000 "
                       "\r\nHeight= 6000 \r\nState= 0 \r\n");
-        FrmMain w(program.path());
-        brelox::ui::mainWindowLoad(w);
-        QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
-        w.setGeometry(100, 100, 3000, 400);  // 45000 twips wide
-        brelox::ui::mainWindowUnload(w);
-        QCOMPARE(w.gs().mainWindowPlacement.width, 32767);
+        {
+            FrmMain w(program.path());
+            brelox::ui::mainWindowLoad(w);
+            QCOMPARE(w.geometry(), QRect(100, 100, 600, 400));
+            w.show();
+            w.setGeometry(100, 100, 3000, 400);  // 45000 twips wide
+            QVERIFY(w.close());
+        }
+        QVERIFY(program.read("BRELOX.INI").find("Width= 32767 \r\n") != std::string::npos);
+
+        // Closed maximised: the state is kept, the normal placement stays as read.
+        {
+            FrmMain w(program.path());
+            brelox::ui::mainWindowLoad(w);
+            w.showMaximized();
+            QVERIFY(w.close());
+        }
+        const std::string ini = program.read("BRELOX.INI");
+        QVERIFY(ini.find("State= 2 \r\n") != std::string::npos);
+        QVERIFY(ini.find("Left= 1500 \r\nTop= 1500 \r\nWidth= 32767 ") != std::string::npos);
         FrmMain again(program.path());
         brelox::ui::mainWindowLoad(again);
-        QCOMPARE(again.gs().mainWindowPlacement.width, 32767);
+        QVERIFY(again.windowState() & Qt::WindowMaximized);
     }
 };
 
