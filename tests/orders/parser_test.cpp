@@ -186,6 +186,7 @@ const std::vector<FaultCase> kVersion2Faults = {
     {"F(mao) - spa", 1, " Destination split coast incorrect", false, "103"},
     {"F(gas) - spa sc", 1, " Destination split coast incorrect", false, "103", {}, {kFleetInGas}},
     {"F(spa) sc - wes nc", 1, " Destination split coast incorrect", false, "103"},
+    {"F(mao) - gas nc", 1, " Destination split coast incorrect", false, "103"},
     // Supports of a hold.
     {"A(por) S A(mar)", 1, " Supported unit is not adjacent to unit supporting", false, "100"},
     {"A(gas) S F(mao)", 1, " Supported unit is inaccessible to unit type supporting", false, "101"},
