@@ -1,7 +1,9 @@
 #include "adjudication/adjudication_run.h"
 
+#include "adjudication/resolution_loop.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
+#include "orders/parse_loop.h"
 
 namespace brelox {
 
@@ -9,8 +11,8 @@ bool runAdjudication(GameState& gs) {
     // The board, the units and the order lines.
     if (!loadSeason(gs, true)) return false;
 
-    // TODO: parse every order row, asking about faulty ones (order parsing
-    // has not landed yet).
+    // Every order parsed in row order; the game master judges faulty ones.
+    if (!parseOrders(gs)) return false;
 
     // The log shows this run's lines only when the game master wants to see them.
     if (gs.option(opt::ShowProcessing)) {
@@ -18,10 +20,15 @@ bool runAdjudication(GameState& gs) {
         gs.ui().showLog(true);
     }
 
-    // TODO: cross-checks (supports, convoys, convoy chains, unordered holds).
-    // TODO: resolution loop (resolveMoves).
-    // TODO: first output file, retreats, output file again, ownership,
-    // adjustments.
+    // Supports and convoys matched with the orders they serve; implied and
+    // unordered holds added.
+    crossCheckOrders(gs);
+
+    // Support cutting, move passes and convoy disruption.
+    if (!resolveMoves(gs)) return false;
+
+    // TODO: first output file, retreats, output file again, ownership and
+    // adjustments (the writing steps have not landed yet).
     return true;
 }
 

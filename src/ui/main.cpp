@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "ui/desktop.h"
 
-#include "ui/frm_main.h"
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    brelox::ui::FrmMain window;
-    window.show();
-    return QApplication::exec();
-}
+int main(int argc, char** argv) { return brelox::ui::runDesktop(argc, argv); }

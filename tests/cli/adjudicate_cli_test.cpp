@@ -144,5 +144,51 @@ TEST_F(AdjudicateCliTest, RelativePathsResolveAgainstTheStartFolder) {
     EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
 }
 
+TEST_F(AdjudicateCliTest, AnswersDriveTheProcessingDialog) {
+    // Two faulty orders: no unit in Marseilles, an army sent to a coast.
+    games.writeLines("TINYS01.ORD", {"A(mar) H", "A(par) - bur nc"});
+    struct Case {
+        const char* what;
+        const char* answers;  // nullptr: no answers file
+        std::vector<std::string> extra;
+        int status;
+        const char* inOut;  // must appear on standard output
+        const char* inErr;  // must appear on standard error
+    } cases[] = {
+        {"no answers file: defaults", nullptr, {}, 0, "status: Adjudication complete\n", ""},
+        {"continue then stop",
+         "\r\n  Continue \r\n\t\nSTOP\n",
+         {},
+         1,
+         "status: Order processing terminated\n",
+         ""},
+        {"answers run out: defaults", "continue\n", {}, 0, "status: Adjudication complete\n", ""},
+        {"an answer that fits nothing",
+         "continue\nbur\n",
+         {},
+         2,
+         "",
+         "answer \"bur\" does not fit the processing dialog"},
+        {"debug trace shows the reach code", nullptr, {"--debug"}, 0, "status: 104b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        out.str("");
+        err.str("");
+        std::vector<std::string> args = {"adjudicate", games.file("TINY")};
+        if (c.answers != nullptr) {
+            games.write("answers.txt", c.answers);
+            args.insert(args.end(), {"--answers", games.file("answers.txt")});
+        }
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(run(args), c.status) << err.str();
+        EXPECT_NE(out.str().find(c.inOut), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find(c.inErr), std::string::npos) << err.str();
+        if (c.extra.empty()) {
+            EXPECT_EQ(out.str().find("status: 104b"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brelox::cli

@@ -37,8 +37,8 @@ TEST(SuppliedSettingsTest, ReadsAndWritesBackByteForByte) {
 
     for (const TranslationKey& key : kTranslationKeys) {
         const std::string& word = gs.Translation.*key.word;
-        EXPECT_FALSE(word.empty()) << key.key;
-        EXPECT_EQ(word.find_first_of(" ", word.size() - 1), std::string::npos) << key.key;
+        ASSERT_FALSE(word.empty()) << key.key;
+        EXPECT_NE(word.back(), ' ') << key.key << " would print a stray space";
     }
     // A 1280 x 800 screen is 19200 x 12000 twips.
     for (const WindowPlacement* w : {&gs.mainWindowPlacement, &gs.editWindowPlacement}) {

@@ -1,18 +1,274 @@
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
+#include "support/temp_dir.h"
+#include "ui/frm_edit.h"
 #include "ui/frm_main.h"
+#include "ui/main_commands.h"
+#include "ui/twips.h"
+#include "ui_support.h"
+
+using brelox::testing::TempDir;
+using brelox::ui::FrmMain;
+
+namespace {
+
+QWidget* child(QWidget& w, const QString& name) {
+    auto* c = w.findChild<QWidget*>(name);
+    if (c == nullptr) qWarning("no widget %s", qPrintable(name));
+    return c;
+}
+
+// A season of a game as the window sees it once the game is open.
+void fakeOpenGame(FrmMain& w, const TempDir& dir, int version) {
+    auto& gs = w.gs();
+    gs.gameOpen = true;
+    gs.gameName = "DEMO";
+    gs.gameFolder = dir.path();
+    gs.gamePath = dir.file("DEMO.GMF");
+    gs.gameInfo.fullName = "Demonstration Game";
+    gs.gameInfo.gameVersion = version;
+    gs.gameInfo.seasonNumber = 1;
+    gs.ordersPath = dir.file("DEMOS01.ORD");
+    gs.ordersTitle = "DEMOS01.ORD";
+    gs.outputPath = dir.file("DEMOS01.OUT");
+    gs.outputTitle = "DEMOS01.OUT";
+    w.showGame();
+    w.refreshMenus();
+}
+
+}  // namespace
 
 class FrmMainTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensWithItsCaptionAndCloses() {
-        brelox::ui::FrmMain window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.objectName(), QString("frmMain"));
-        QCOMPARE(window.windowTitle(), QString("Brelox"));
-        QVERIFY(window.close());
+    void menuItemsHaveTheirCaptionsAndShortcuts() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        QCOMPARE(w.objectName(), QString("frmMain"));
+        QCOMPARE(w.windowTitle(), QString("Brelox"));
+        const struct {
+            const char* name;
+            const char* caption;
+            QKeySequence key;
+        } items[] = {
+            {"mnuFNew", "&New Game", QKeySequence(Qt::Key_F2)},
+            {"mnuFOpen", "&Open Game", QKeySequence(Qt::Key_F3)},
+            {"mnuFClose", "&Close Game", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+            {"mnuFFind", "&Find Game", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"mnuFCopy", "C&opy/Rename Game", QKeySequence(Qt::Key_F4)},
+            {"mnuFMove", "&Move/Rename Game", QKeySequence()},
+            {"mnuFDelete", "&Delete Game", QKeySequence()},
+            {"mnuFCreateDir", "Crea&te Directory", QKeySequence()},
+            {"mnuFDeleteDir", "De&lete Directory", QKeySequence()},
+            {"mnuFExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {"mnuEEdit", "Other &File...", QKeySequence()},
+            {"mnuGOrder", "Order &Entry", QKeySequence(Qt::Key_F5)},
+            {"mnuGAdjud", "&Adjudicate", QKeySequence(Qt::Key_F6)},
+            {"mnuGCountry", "&Country Details", QKeySequence(Qt::Key_F9)},
+            {"mnuGHistory", "&History", QKeySequence()},
+            {"mnuGMap", "Display &Map", QKeySequence()},
+            {"mnuGShow", "&Show Moves", QKeySequence()},
+            {"mnuO", "&Options", QKeySequence()},
+            {"mnuHHelp", "&Help", QKeySequence()},
+            {"mnuHAbout", "&About Brelox...", QKeySequence()},
+            {"mnuHPostal", "About &Postal Diplomacy...", QKeySequence()},
+        };
+        for (const auto& item : items) {
+            QAction* a = w.action(item.name);
+            QVERIFY2(a != nullptr, item.name);
+            QCOMPARE(a->text(), QString(item.caption));
+            QCOMPARE(a->shortcut(), item.key);
+        }
+        QCOMPARE(w.menu("mnuF")->title(), QString("&File"));
+        QCOMPARE(w.menu("mnuE")->title(), QString("&Edit"));
+        QCOMPARE(w.menu("mnuG")->title(), QString("&Game"));
+        QCOMPARE(w.menu("mnuH")->title(), QString("&Help"));
+        // Separators after Close, Find, Delete Game, Delete Directory and Exit.
+        QStringList shape;
+        for (QAction* a : w.menu("mnuF")->actions())
+            shape << (a->isSeparator() ? "-" : a->objectName());
+        QCOMPARE(shape.join(" "),
+                 QString("mnuFNew mnuFOpen mnuFClose - mnuFFind - mnuFCopy mnuFMove mnuFDelete - "
+                         "mnuFCreateDir mnuFDeleteDir - mnuFExit - mnuFList(1) mnuFList(2) "
+                         "mnuFList(3) mnuFList(4) mnuFList(5)"));
+        shape.clear();
+        for (QAction* a : w.menu("mnuE")->actions())
+            shape << (a->isSeparator() ? "-" : a->objectName());
+        QCOMPARE(shape.join(" "),
+                 QString("mnuEOrders mnuEOutput - mnuEMap mnuEType mnuEGame "
+                         "mnuECoun mnuEUnits - mnuECounOut mnuEUnitsOut - mnuEEdit"));
     }
+
+    void menusFollowTheGameState() {
+        TempDir dir;
+        dir.write("BRELOX.INI", "[Lastopen]\r\nGame1=/g/A.GMF\r\nGame3=/g/C.GMF\r\n");
+        FrmMain w(dir.path());
+        brelox::ui::mainWindowLoad(w);
+        QVERIFY(!w.menu("mnuE")->menuAction()->isVisible());
+        QVERIFY(!w.menu("mnuG")->menuAction()->isVisible());
+        QVERIFY(!w.action("mnuFClose")->isEnabled());
+        for (const char* name : {"mnuFFind", "mnuFCopy", "mnuFMove", "mnuFDelete", "mnuFNew"}) {
+            QVERIFY2(w.action(name)->isEnabled(), name);
+        }
+        QCOMPARE(w.action("mnuFList(1)")->text(), QString("&1: /g/A.GMF"));
+        QVERIFY(w.action("mnuFList(1)")->isEnabled());
+        QCOMPARE(w.action("mnuFList(2)")->text(), QString("&2: "));
+        QVERIFY(!w.action("mnuFList(2)")->isEnabled());
+
+        fakeOpenGame(w, dir, 2);
+        QVERIFY(w.menu("mnuE")->menuAction()->isVisible());
+        QVERIFY(w.menu("mnuG")->menuAction()->isVisible());
+        QVERIFY(w.action("mnuFClose")->isEnabled());
+        for (const char* name : {"mnuFFind", "mnuFCopy", "mnuFMove", "mnuFDelete"}) {
+            QVERIFY2(!w.action(name)->isEnabled(), name);
+        }
+        // A version-2 game has no unit type file and no map.
+        for (const char* name : {"mnuEType", "mnuGMap", "mnuGShow"}) {
+            QVERIFY2(!w.action(name)->isEnabled(), name);
+        }
+        QCOMPARE(w.action("mnuEOrders")->text(), QString("&Orders File\tDEMOS01.ORD   F7"));
+        QCOMPARE(w.action("mnuEGame")->text(), QString("&Game File\tDEMO.GMF"));
+        QCOMPARE(child(w, "lblVersion")->property("text").toString(), QString("v2"));
+        QVERIFY(child(w, "imgSeasonD")->isVisibleTo(&w));
+
+        brelox::ui::closeGameCommand(w);
+        QVERIFY(!w.menu("mnuE")->menuAction()->isVisible());
+        QVERIFY(w.action("mnuFCopy")->isEnabled());
+        QVERIFY(!child(w, "imgSeasonD")->isVisibleTo(&w));
+        QCOMPARE(child(w, "lblGame")->property("text").toString(), QString());
+    }
+
+    void toolbarBeepsWhereRefusedAndRunsOnlyWhereAllowed() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.gs().optionBits = brelox::opt::Sounds;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* orderEntry = child(w, "imgToolbar(5)");
+        QTest::mousePress(orderEntry, Qt::LeftButton);
+        QCOMPARE(w.frontEnd().beeps(), 1);
+        QVERIFY(child(w, "imgToolbarp(5)")->isVisible());
+        QTest::mouseRelease(orderEntry, Qt::LeftButton);
+        QVERIFY(!child(w, "imgToolbarp(5)")->isVisible());
+        QCOMPARE(w.statusText(), QString());  // nothing ran
+
+        // Find Game needs no open game, and has no action.
+        QTest::mousePress(child(w, "imgToolbar(4)"), Qt::LeftButton);
+        QTest::mouseRelease(child(w, "imgToolbar(4)"), Qt::LeftButton);
+        QCOMPARE(w.frontEnd().beeps(), 1);
+
+        fakeOpenGame(w, dir, 3);
+        QTest::mousePress(child(w, "imgToolbar(3)"), Qt::LeftButton);
+        QCOMPARE(w.frontEnd().beeps(), 2);
+        QTest::mouseRelease(child(w, "imgToolbar(3)"), Qt::LeftButton);
+        QCOMPARE(w.statusText(), QString());
+
+        // Without sounds nothing beeps.
+        w.gs().optionBits = 0;
+        QTest::mousePress(child(w, "imgToolbar(3)"), Qt::LeftButton);
+        QTest::mouseRelease(child(w, "imgToolbar(3)"), Qt::LeftButton);
+        QCOMPARE(w.frontEnd().beeps(), 2);
+        brelox::testing::saveScreen(&w, "main-window-buttons");
+    }
+
+    void toolTipsComeAfterOneSecondThenAtOnce() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* tip = qobject_cast<QLabel*>(child(w, "lblToolMsg"));
+        auto* timer = w.findChild<QTimer*>("tmrToolbar");
+        QVERIFY(timer != nullptr);
+        QCOMPARE(timer->interval(), 1000);
+
+        QTest::mouseMove(child(w, "imgToolbar(2)"), QPoint(5, 5));
+        QTRY_VERIFY(timer->isActive());
+        QVERIFY(!tip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 3000);
+        QCOMPARE(tip->text(), QString(" Close Game "));
+        QVERIFY(w.tooltipMode());
+
+        QTest::mouseMove(child(w, "imgToolbar(6)"), QPoint(5, 5));
+        QTRY_COMPARE(tip->text(), QString(" Adjudicate Game "));
+        QVERIFY(tip->isVisible());
+        QVERIFY(!timer->isActive());
+
+        // Between buttons: the tip hides but the mode stays.
+        QTest::mouseMove(child(w, "picToolbar"), QPoint(px(1850), 5));
+        QTRY_VERIFY(!tip->isVisible());
+        QVERIFY(w.tooltipMode());
+
+        // Over the body the mode ends: the next tip waits again.
+        QTest::mouseMove(child(w, "body"), QPoint(200, 200));
+        QTRY_VERIFY(!w.tooltipMode());
+        QTest::mouseMove(child(w, "imgToolbar(0)"), QPoint(5, 5));
+        QTRY_VERIFY(timer->isActive());
+        QVERIFY(!tip->isVisible());
+    }
+
+    void layoutEmptiesTheLogAndDrawsTheFrameUnderTheOption() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* log = qobject_cast<QPlainTextEdit*>(child(w, "txtMain"));
+        w.appendLogLine("line one");
+        w.resize(720, 500);
+        QTRY_COMPARE(log->toPlainText(), QString());
+
+        // The engraved frame sits just outside the log area, hidden or not.
+        QWidget* body = child(w, "body");
+        const QPoint corner = log->geometry().topLeft() - QPoint(px(35), px(35));
+        QCOMPARE(body->grab().toImage().pixelColor(corner), QColor(0xC0, 0xC0, 0xC0));
+        w.gs().optionBits = brelox::opt::ShowProcessing;
+        body->update();
+        QCOMPARE(body->grab().toImage().pixelColor(corner), QColor(0x80, 0x80, 0x80));
+        QVERIFY(!log->isVisible());
+    }
+
+    void functionKeysOpenTheEditWindowOnlyWithAGame() {
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_F7);
+        QVERIFY(w.editWindow.isNull());
+        // The Game menu is hidden: its shortcuts do nothing either.
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.statusText(), QString());
+
+        fakeOpenGame(w, dir, 3);
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.statusText(), QString("Not available yet"));
+        QTest::keyClick(&w, Qt::Key_F7);
+        QVERIFY(!w.editWindow.isNull());
+        QCOMPARE(w.editWindow->windowTitle(), QString("Edit DEMOS01.ORD"));
+        QCOMPARE(w.editWindow->textBox()->toPlainText(), QString("A PAR-BUR\n"));
+        w.editWindow->leave();
+    }
+
+    void gameCaptionIsCutToFit() {
+        QFont f("DejaVu Sans", 10);
+        const QFontMetrics fm(f);
+        const QString name = "A Very Long Name For A Game";
+        const QString full = name + " (ABCDE)";
+        QCOMPARE(brelox::ui::gameCaption(name, "ABCDE", fm, fm.horizontalAdvance(full)), full);
+        const QString cut =
+            brelox::ui::gameCaption(name, "ABCDE", fm, fm.horizontalAdvance(full) - 1);
+        QVERIFY(cut.endsWith("... (ABCDE)"));
+        QVERIFY(fm.horizontalAdvance(cut) <= fm.horizontalAdvance(full) - 1);
+        QVERIFY(name.startsWith(cut.left(cut.indexOf("... ("))));
+        // Not even the game name fits: nothing of the full name is left.
+        QCOMPARE(brelox::ui::gameCaption(name, "ABCDE", fm, 5), QString("... (ABCDE)"));
+    }
+
+private:
+    static int px(int twips) { return brelox::ui::px(twips); }
 };
 
 QTEST_MAIN(FrmMainTest)

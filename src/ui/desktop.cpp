@@ -1,0 +1,40 @@
+#include "ui/desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <string>
+#include <vector>
+
+#include "game/game_session.h"
+#include "ui/command_line.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/main_commands.h"
+#include "ui/text_codec.h"
+
+namespace brelox::ui {
+
+int runDesktop(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string exePath = argc > 0 ? argv[0] : "brelox";
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+
+    const CommandLine cl = parseCommandLine(args);
+    if (!cl.valid) {
+        QMessageBox box(QMessageBox::NoIcon, "Brelox", qs(invalidCommandLineMessage(exePath, args)),
+                        QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+
+    FrmMain window(programDirFor(toPath(QCoreApplication::applicationFilePath())));
+    window.gs().debugTrace = cl.debugTrace;
+    mainWindowLoad(window);
+    if (cl.showSplash) showAbout(true, &window.gs().helpFile);
+    window.show();
+    if (!cl.game.empty()) openCommandLineGame(window, cl.game);
+    return QApplication::exec();
+}
+
+}  // namespace brelox::ui

@@ -1,0 +1,334 @@
+#include "ui/frm_edit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/game_state.h"
+#include "data/text_file.h"
+#include "ui/help_viewer.h"
+#include "ui/text_codec.h"
+#include "ui/twips.h"
+
+namespace brelox::ui {
+
+FrmEdit::FrmEdit(GameState& gs, Mode mode, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      gs_(gs),
+      mode_(mode) {
+    setObjectName("frmEdit");
+    // The modeless edit window goes when it closes; the view mode's owner
+    // deletes it after its modal run.
+    if (mode_ == Mode::Edit) setAttribute(Qt::WA_DeleteOnClose);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("txtEdit");
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette tp = text_->palette();
+    tp.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    tp.setColor(QPalette::Text, Qt::black);
+    text_->setPalette(tp);
+    connect(text_, &QPlainTextEdit::textChanged, this, [this] {
+        modified_ = true;
+        updateButtons();
+    });
+
+    print_ = new QPushButton("&Print", this);
+    print_->setObjectName("butPrint");
+    font_ = new QPushButton("Font", this);
+    font_->setObjectName("butFont");
+    save_ = new QPushButton("&Save", this);
+    save_->setObjectName("butSave");
+    cancel_ = new QPushButton("&Cancel", this);
+    cancel_->setObjectName("butCancel");
+    for (QPushButton* b : {print_, font_, save_, cancel_}) b->setAutoDefault(false);
+    connect(print_, &QPushButton::clicked, this, &FrmEdit::print);
+    connect(font_, &QPushButton::clicked, this, &FrmEdit::chooseFont);
+    connect(save_, &QPushButton::clicked, this, &FrmEdit::save);
+    connect(cancel_, &QPushButton::clicked, this, &FrmEdit::reject);
+    if (mode_ == Mode::View) {
+        print_->setVisible(false);
+        font_->setVisible(false);
+        save_->setVisible(false);
+        setWindowTitle("View Output");
+    }
+    addHelpKey(this, &gs_.helpFile, &helpTopic_);
+
+    // Placement and font from the settings.
+    const WindowPlacement& wp = gs_.editWindowPlacement;
+    if (wp.width > 0 && wp.height > 0) {
+        setGeometry(px(wp.left), px(wp.top), px(wp.width), px(wp.height));
+    } else {
+        resize(640, 480);
+    }
+    if (wp.state == 2) setWindowState(Qt::WindowMaximized);
+    applySettingsFont();
+}
+
+void FrmEdit::applySettingsFont() {
+    // Without a font in the settings the text shows in a fixed-pitch font, so
+    // the columns of the game files line up.
+    QFont f(gs_.editFontName.empty() ? QString("Monospace") : fromCp1252(gs_.editFontName));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(gs_.editFontSize > 0 ? gs_.editFontSize : 10);
+    f.setBold(gs_.editFontBold);
+    f.setItalic(gs_.editFontItalic);
+    text_->setFont(f);
+}
+
+void FrmEdit::load(const std::string& path, const std::string& title, int helpTopic) {
+    path_ = path;
+    title_ = title;
+    helpTopic_ = helpTopic;
+    std::string bytes;
+    std::string error;
+    const bool ok = readFile(path, bytes, error);
+    QString text = ok ? fromCp1252(bytes) : QString();
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    text_->blockSignals(true);
+    text_->setPlainText(text);
+    text_->blockSignals(false);
+    modified_ = !ok;
+    if (mode_ == Mode::Edit) setWindowTitle("Edit " + qs(title_));
+    updateButtons();
+}
+
+void FrmEdit::updateButtons() {
+    save_->setEnabled(modified_);
+    print_->setEnabled(!text_->document()->isEmpty());
+}
+
+bool FrmEdit::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        applySettingsFont();
+        if (mode_ == Mode::Edit) setWindowTitle("Edit " + qs(title_));
+        updateButtons();
+        text_->setFocus();
+    } else if (e->type() == QEvent::WindowDeactivate && mode_ == Mode::Edit && !asking_ &&
+               !closing_) {
+        // Which window took over is known only once activation has settled.
+        QTimer::singleShot(0, this, &FrmEdit::checkStillActive);
+    }
+    return QDialog::event(e);
+}
+
+void FrmEdit::checkStillActive() {
+    if (asking_ || closing_) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active == this) return;
+    // The window's own dialogs (font, messages) do not count.
+    for (QWidget* w = active; w != nullptr; w = w->parentWidget()) {
+        if (w == this) return;
+    }
+    leave();
+}
+
+bool FrmEdit::leave() {
+    if (closing_) return true;
+    if (mode_ == Mode::View || !modified_) {
+        finish();
+        return true;
+    }
+    asking_ = true;
+    const YesNoCancel answer =
+        gs_.ui().askYesNoCancel("Do you want to save file " + title_ + "?", title_);
+    asking_ = false;
+    switch (answer) {
+        case YesNoCancel::Yes:
+            return save();
+        case YesNoCancel::No:
+            finish();
+            return true;
+        case YesNoCancel::Cancel:
+            break;
+    }
+    activateWindow();
+    raise();
+    return false;
+}
+
+bool FrmEdit::save() {
+    std::string bytes;
+    QChar bad;
+    const QStringList lines = text_->toPlainText().split('\n');
+    if (!toCp1252(lines.join("\r\n") + "\r\n", bytes, bad)) {
+        asking_ = true;
+        QMessageBox box(
+            QMessageBox::Warning, qs(title_),
+            QString("The character \u201C%1\u201D (U+%2) cannot be written to this "
+                    "file, which holds Windows-1252 text. Change it and save again.")
+                .arg(bad)
+                .arg(QString::number(bad.unicode(), 16).toUpper().rightJustified(4, '0')),
+            QMessageBox::Ok, this);
+        box.setObjectName("msgBox");
+        box.exec();
+        asking_ = false;
+        return false;
+    }
+    std::string error;
+    if (!saveFileAtomic(path_, bytes, error)) {
+        asking_ = true;
+        gs_.ui().messageBox(error, title_);
+        asking_ = false;
+        return false;
+    }
+    modified_ = false;
+    finish();
+    return true;
+}
+
+void FrmEdit::finish() {
+    closing_ = true;
+    // The placement and font are kept only from a window in its normal state.
+    WindowPlacement& wp = gs_.editWindowPlacement;
+    if (isMaximized()) {
+        wp.state = 2;
+    } else if (isMinimized()) {
+        wp.state = 1;
+    } else {
+        wp.state = 0;
+        const QRect g = geometry();
+        wp.left = twips(g.x());
+        wp.top = twips(g.y());
+        wp.width = twips(g.width());
+        wp.height = twips(g.height());
+    }
+    if (mode_ == Mode::View) {
+        done(QDialog::Accepted);
+    } else {
+        close();
+    }
+}
+
+void FrmEdit::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();  // QDialog's own handler would turn this into reject()
+        return;
+    }
+    // The close box asks about unsaved changes like any other way out.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { leave(); });
+}
+
+void FrmEdit::reject() {
+    if (mode_ == Mode::View) {
+        finish();
+        return;
+    }
+    leave();
+}
+
+void FrmEdit::chooseFont() {
+    asking_ = true;
+    bool ok = false;
+    QFontDialog::FontDialogOptions options;
+    if (!gs_.option(opt::ProportionalFonts)) options |= QFontDialog::MonospacedFonts;
+    const QFont chosen = QFontDialog::getFont(&ok, text_->font(), this, "Font", options);
+    asking_ = false;
+    if (!ok) return;
+    gs_.editFontName = toPath(chosen.family());
+    gs_.editFontSize = static_cast<int>(std::lround(chosen.pointSizeF()));
+    gs_.editFontBold = chosen.bold();
+    gs_.editFontItalic = chosen.italic();
+    applySettingsFont();
+}
+
+void FrmEdit::print() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    std::string pdfPath;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // No printer on this machine: print to a PDF beside the file.
+        pdfPath = path_ + ".pdf";
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fromPath(pdfPath));
+    }
+    const QStringList lines = text_->toPlainText().split('\n');
+    const bool outputFile =
+        title_.size() >= 3 && toUpper(title_.substr(title_.size() - 3)) == "OUT";
+    const int pages = printTextLines(printer, lines, outputFile);
+    QApplication::restoreOverrideCursor();
+    if (pages == 0) {
+        asking_ = true;
+        gs_.ui().messageBox("The printer could not be started", "Print Error");
+        asking_ = false;
+    } else if (!pdfPath.empty()) {
+        showStatus(gs_, "Printed to " + pdfPath);
+    }
+}
+
+void FrmEdit::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    text_->setGeometry(0, 0, w, h - px(800));
+    const int top = h - px(650);
+    auto place = [top](QPushButton* b, int left) {
+        b->setGeometry(left, top, std::max(b->sizeHint().width(), 75), b->sizeHint().height());
+    };
+    const int bw = std::max(print_->sizeHint().width(), 75);
+    place(print_, px(500));
+    place(font_, w / 3 - bw / 2 + px(250));
+    place(save_, w * 2 / 3 - bw / 2 - px(500));
+    place(cancel_, w - px(500) - bw);
+}
+
+void viewOutput(GameState& gs, const std::string& outputPath, QWidget* parent) {
+    FrmEdit window(gs, FrmEdit::Mode::View, parent);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.load(outputPath, "View Output", 1093);
+    window.exec();
+}
+
+int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool outputFile) {
+    QPainter p;
+    if (!p.begin(&device)) return 0;
+    QFont font("Arial", 10);
+    font.setBold(false);
+    p.setFont(font);
+    const QFontMetrics fm(font, &device);
+    const int dpiX = device.logicalDpiX();
+    const int dpiY = device.logicalDpiY();
+    const int originX = dpiX / 2;  // 720 twips
+    const int originY = dpiY / 2;
+    const int lineHeight = fm.height();
+    const int column60 = fm.averageCharWidth() * 59;
+    int pages = 1;
+    int y = originY;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int number = i + 1;
+        if (number % 55 == 0) {
+            device.newPage();
+            ++pages;
+            y = originY;
+        }
+        const QString& line = lines[i];
+        const bool resultLine =
+            outputFile && line.size() >= 54 && line.mid(48, 5) == "     " && line[53] != ' ';
+        if (resultLine) {
+            p.drawText(originX, y + fm.ascent(), line.left(53));
+            p.drawText(originX + column60, y + fm.ascent(), line.mid(53));
+        } else {
+            p.drawText(originX, y + fm.ascent(), line);
+        }
+        y += lineHeight;
+    }
+    p.end();
+    return pages;
+}
+
+}  // namespace brelox::ui

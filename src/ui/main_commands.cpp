@@ -1,0 +1,226 @@
+#include "ui/main_commands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "data/game_state.h"
+#include "data/seasons.h"
+#include "data/text_file.h"
+#include "game/adjudicate_command.h"
+#include "game/game_session.h"
+#include "settings/settings.h"
+#include "ui/frm_edit.h"
+#include "ui/frm_main.h"
+#include "ui/frm_options.h"
+#include "ui/help_viewer.h"
+#include "ui/text_codec.h"
+
+namespace brelox::ui {
+
+namespace {
+
+// The game's folder stands for the current folder: file dialogs start there.
+QString currentFolder(const GameState& gs) { return fromPath(gs.gameFolder); }
+
+}  // namespace
+
+void mainWindowLoad(FrmMain& w) {
+    GameState& gs = w.gs();
+    gs.resultColumn = 50;
+    gs.gameOpen = false;
+    readSettings(gs);
+    w.refreshMenus();
+    w.restorePlacement();
+}
+
+void mainWindowUnload(FrmMain& w) {
+    w.savePlacement();
+    writeSettings(w.gs());
+}
+
+QString seasonCaption(const GameState& gs) { return qs(seasonName(gs.gameInfo.seasonNumber)); }
+
+void addRecentGame(GameState& gs, const std::string& path) {
+    auto& list = gs.recentGames;
+    std::size_t n = list.size() - 1;  // not among the first four: the last one goes
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+        if (list[i] == path) {
+            n = i;
+            break;
+        }
+    }
+    for (std::size_t i = n; i > 0; --i) list[i] = list[i - 1];
+    list[0] = path;
+    writeSettings(gs);
+}
+
+bool openGameAt(FrmMain& w, const std::string& path) {
+    GameState& gs = w.gs();
+    BusyPointer busy(gs.ui());
+    const std::string folder = gs.gameFolder.empty() ? toPath(QDir::currentPath()) : gs.gameFolder;
+    const OpenGameResult result = openGame(gs, path, folder);
+    if (result == OpenGameResult::GameFileUnreadable) return false;
+    if (result == OpenGameResult::Opened) {
+        w.showGame();
+        addRecentGame(gs, gs.gamePath);
+        w.refreshMenus();
+    }
+    return true;
+}
+
+void openGameCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    QFileDialog dialog(&w, "Open Game", currentFolder(gs), "Game Files (*.gmf)");
+    dialog.setObjectName("cmdMain");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix("GMF");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::string chosen = toPath(dialog.selectedFiles().first());
+    if (gs.gameOpen) closeGameCommand(w);
+    if (!openGameAt(w, chosen)) showStatus(gs, "Cannot open game " + gs.gameName);
+}
+
+void openRecentGame(FrmMain& w, int k) {
+    GameState& gs = w.gs();
+    if (k < 1 || k > 5) return;
+    const std::string path = gs.recentGames[k - 1];
+    if (path.empty()) return;
+    if (gs.gameOpen) closeGameCommand(w);
+    if (!openGameAt(w, path)) showStatus(gs, "Game " + gs.gameName + " no longer exists");
+}
+
+void closeGameCommand(FrmMain& w) {
+    closeGame(w.gs());
+    w.clearGame();
+    w.refreshMenus();
+}
+
+void openCommandLineGame(FrmMain& w, const std::string& game) {
+    if (!openGameAt(w, game)) showStatus(w.gs(), "Game " + w.gs().gameName + " does not exist");
+}
+
+void stepSeason(FrmMain& w, int delta) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    w.setStatusText(QString());
+    w.showLogArea(false);
+    {
+        BusyPointer busy(gs.ui());
+        changeSeason(gs, delta, false);
+    }
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void editFileCommand(FrmMain& w, EditFile file) {
+    const GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    struct Target {
+        std::string path;
+        std::string title;
+        int topic;
+    };
+    Target t;
+    switch (file) {
+        case EditFile::Orders:
+            t = {gs.ordersPath, gs.ordersTitle, 1091};
+            break;
+        case EditFile::Output:
+            t = {gs.outputPath, gs.outputTitle, 1093};
+            break;
+        case EditFile::Map:
+            t = {gs.mapPath, gs.mapTitle, 1049};
+            break;
+        case EditFile::UnitTypes:
+            t = {gs.unitTypesPath, gs.unitTypesTitle, 1106};
+            break;
+        case EditFile::Game:
+            t = {gs.gamePath, gs.gameName + ".GMF", 1036};
+            break;
+        case EditFile::Countries:
+            t = {gs.countriesPath, gs.countriesTitle, 1014};
+            break;
+        case EditFile::Units:
+            t = {gs.unitsPath, gs.unitsTitle, 1116};
+            break;
+        case EditFile::NextCountries:
+            t = {gs.nextCountriesPath, gs.nextCountriesTitle, 1014};
+            break;
+        case EditFile::NextUnits:
+            t = {gs.nextUnitsPath, gs.nextUnitsTitle, 1116};
+            break;
+    }
+    openEditWindow(w, t.path, t.title, t.topic);
+}
+
+void editOtherFileCommand(FrmMain& w) {
+    QFileDialog dialog(&w, "Edit File", currentFolder(w.gs()), "All Files (*.*)");
+    dialog.setObjectName("cmdMain");
+    // A name that does not exist yet is accepted: saving creates the file.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QFileInfo info(dialog.selectedFiles().first());
+        if (!info.exists() || info.isWritable()) break;
+        QMessageBox::warning(&dialog, "Edit File",
+                             info.fileName() + " is read-only. Choose another file.");
+    }
+    const std::string path = toPath(dialog.selectedFiles().first());
+    const auto slash = path.find_last_of('/');
+    openEditWindow(w, path, slash == std::string::npos ? path : path.substr(slash + 1), 1026);
+}
+
+void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {
+    if (w.editWindow && !w.editWindow->leave()) return;
+    GameState& gs = w.gs();
+    BusyPointer busy(gs.ui());
+    auto* edit = new FrmEdit(gs, FrmEdit::Mode::Edit, &w);
+    w.editWindow = edit;
+    // Files are looked up without regard to case.
+    edit->load(resolvePath(path), title, helpTopic);
+    edit->show();
+    edit->activateWindow();
+    edit->raise();
+}
+
+void showOptions(FrmMain& w) {
+    w.resetForCommand();
+    GameState& gs = w.gs();
+    {
+        FrmOptions dialog(gs.optionBits, &w);
+        dialog.exec();
+        gs.optionBits = dialog.optionBits() & ~opt::Unused40;
+    }
+    writeSettings(gs);
+    w.refreshMenus();
+    w.layOut(true);
+}
+
+void adjudicateCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    AdjudicateHooks hooks;
+    // The season's map bitmap (option 0x1) comes with the map drawing; until
+    // then nothing is drawn.
+    hooks.showOutput = [&w](GameState&) { editFileCommand(w, EditFile::Output); };
+    brelox::adjudicateCommand(gs, hooks);
+    // Whatever the outcome, the season's paths were derived again.
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void helpCommand(FrmMain& w, int topic) {
+    // The window's own topic comes back once the help is open.
+    const int saved = w.helpTopic;
+    w.helpTopic = topic;
+    openHelp(&w, w.gs().helpFile, topic);
+    w.helpTopic = saved;
+}
+
+void notAvailableYet(FrmMain& w) { showStatus(w.gs(), "Not available yet"); }
+
+}  // namespace brelox::ui

@@ -1,0 +1,64 @@
+#pragma once
+// The commands of the main window's menus, toolbar and keys. Each one reads
+// what it needs from the window, calls the core and shows the outcome.
+
+#include <QString>
+#include <string>
+
+namespace brelox {
+struct GameState;
+}
+
+namespace brelox::ui {
+
+class FrmMain;
+
+// The Edit menu's files.
+enum class EditFile {
+    Orders,
+    Output,
+    Map,
+    UnitTypes,
+    Game,
+    Countries,
+    Units,
+    NextCountries,
+    NextUnits
+};
+
+// Start-up: reads the settings, sets the menus for no game and places the
+// window as the settings say.
+void mainWindowLoad(FrmMain& w);
+// Close: remembers the window's placement and writes the settings.
+void mainWindowUnload(FrmMain& w);
+
+// The season label's text for the current season.
+QString seasonCaption(const GameState& gs);
+
+// Puts `path` first among the recent games (moving the others down, never
+// holding a path twice) and writes the settings.
+void addRecentGame(GameState& gs, const std::string& path);
+
+void openGameCommand(FrmMain& w);
+// Opens the game `path` (after closing the open one); false when its game file
+// could not be read.
+bool openGameAt(FrmMain& w, const std::string& path);
+void openRecentGame(FrmMain& w, int k);  // k = 1..5
+void closeGameCommand(FrmMain& w);
+// Opens the game named on the command line: "Game NAME does not exist" when
+// its game file cannot be read.
+void openCommandLineGame(FrmMain& w, const std::string& game);
+// The season arrows and the Left and Right keys: delta -1 or +1.
+void stepSeason(FrmMain& w, int delta);
+void editFileCommand(FrmMain& w, EditFile file);
+void editOtherFileCommand(FrmMain& w);
+// Opens `path` in the edit window (closing an open one first, which may ask
+// to save; a Cancel there stops here).
+void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic);
+void showOptions(FrmMain& w);
+void adjudicateCommand(FrmMain& w);
+void helpCommand(FrmMain& w, int topic);
+// Commands whose windows come later.
+void notAvailableYet(FrmMain& w);
+
+}  // namespace brelox::ui

@@ -1,0 +1,109 @@
+#include "ui/qt_front_end.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/frm_edit.h"
+#include "ui/frm_main.h"
+#include "ui/frm_processing.h"
+#include "ui/frm_retreats.h"
+#include "ui/help_viewer.h"
+#include "ui/text_codec.h"
+
+namespace brelox::ui {
+
+namespace {
+
+const int kProcessingTopic = 1005;
+const int kRetreatsTopic = 1007;
+
+// Message boxes belong to the window the game master is looking at.
+QWidget* dialogParent(FrmMain& window) {
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr) active = QApplication::activeWindow();
+    return active != nullptr ? active : &window;
+}
+
+}  // namespace
+
+QtFrontEnd::~QtFrontEnd() {
+    while (busyDepth_ > 0) setBusy(false);
+}
+
+void QtFrontEnd::showStatusText(const std::string& text) { window_.setStatusText(qs(text)); }
+
+void QtFrontEnd::clearStatus() { window_.setStatusText(QString()); }
+
+void QtFrontEnd::appendLog(const std::string& text) { window_.appendLogLine(qs(text)); }
+
+void QtFrontEnd::clearLog() { window_.clearLogText(); }
+
+void QtFrontEnd::showLog(bool visible) { window_.showLogArea(visible); }
+
+void QtFrontEnd::messageBox(const std::string& text, const std::string& title) {
+    const bool busy = busyDepth_ > 0;
+    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString("Brelox") : qs(title), qs(text),
+                    QMessageBox::Ok, dialogParent(window_));
+    box.setObjectName("msgBox");
+    box.exec();
+    if (busy) QApplication::restoreOverrideCursor();
+}
+
+void QtFrontEnd::beep() {
+    ++beeps_;
+    QApplication::beep();
+}
+
+void QtFrontEnd::setBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+void QtFrontEnd::setProcessingText(const std::string& text) { processingText_ = text; }
+
+bool QtFrontEnd::askContinue() {
+    if (!processing_) {
+        processing_ = new FrmProcessing(&window_);
+        addHelpKey(processing_, &window_.gs().helpFile, &kProcessingTopic);
+    }
+    processing_->setText(qs(processingText_));
+    processing_->placeOver(window_.logArea());
+    const bool goOn = processing_->ask();
+    clearStatus();
+    return goOn;
+}
+
+int QtFrontEnd::chooseFromList(const ListChoice& choice) {
+    if (!retreats_) {
+        retreats_ = new FrmRetreats(&window_);
+        addHelpKey(retreats_, &window_.gs().helpFile, &kRetreatsTopic);
+    }
+    GameState& gs = window_.gs();
+    const std::string outputPath = choice.outputPath;
+    retreats_->setViewOutput([&gs, outputPath, this] { viewOutput(gs, outputPath, retreats_); });
+    return retreats_->choose(choice);
+}
+
+YesNoCancel QtFrontEnd::askYesNoCancel(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    dialogParent(window_));
+    box.setObjectName("msgBox");
+    box.setDefaultButton(QMessageBox::No);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return YesNoCancel::Yes;
+        case QMessageBox::No:
+            return YesNoCancel::No;
+        default:
+            return YesNoCancel::Cancel;
+    }
+}
+
+}  // namespace brelox::ui

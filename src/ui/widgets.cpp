@@ -1,0 +1,66 @@
+#include "ui/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/twips.h"
+
+namespace brelox::ui {
+
+PictureButton::PictureButton(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit pressed();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit released();
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    const auto mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->buttons() == Qt::NoButton && mods == Qt::NoModifier) emit hovered();
+}
+
+Panel::Panel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painter) return;
+    QPainter p(this);
+    painter(p);
+}
+
+QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(picture);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setVisible(false);
+    return l;
+}
+
+void drawSunken(QPainter& p, const QRect& r) {
+    const QRect o = r.adjusted(-1, -1, 0, 0);
+    p.setPen(bgr(0x808080));
+    p.drawLine(o.topLeft(), QPoint(o.right(), o.top()));
+    p.drawLine(o.topLeft(), QPoint(o.left(), o.bottom()));
+    p.setPen(Qt::white);
+    p.drawLine(QPoint(o.left(), o.bottom()), o.bottomRight());
+    p.drawLine(QPoint(o.right(), o.top()), o.bottomRight());
+}
+
+void drawEngraved(QPainter& p, const QRect& r) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::white);
+    p.drawRect(r.translated(1, 1));
+    p.setPen(bgr(0x808080));
+    p.drawRect(r);
+}
+
+}  // namespace brelox::ui

@@ -1,0 +1,151 @@
+// The sample games in examples/ open and load in every season they hold, each
+// season's orders give every unit exactly one valid order, and the current
+// season shows what the game is for: a dislodgement, cut supports, a convoy.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "adjudication/resolution_loop.h"
+#include "data/game_state.h"
+#include "data/season_loader.h"
+#include "game/game_session.h"
+#include "orders/parse_loop.h"
+#include "orders/parser.h"
+#include "support/board_checks.h"
+#include "support/recording_front_end.h"
+#include "support/temp_dir.h"
+
+namespace brelox {
+namespace {
+
+using testing::RecordingFrontEnd;
+using testing::TempDir;
+
+struct SampleGame {
+    const char* name;
+    int version;
+    int season;       // the season the game file names
+    int firstSeason;  // the earliest season whose files are kept
+    int units;        // units in the current season
+    int locations;    // rows of the map
+    const char* fullName;
+    // What the current season's orders are there to show: the province of the
+    // unit that is dislodged, the supports that are cut and the army that
+    // moves by convoy.
+    const char* dislodged;
+    std::vector<std::string> cutSupports;
+    const char* convoyedArmy;
+};
+
+// Opens a copy of the sample game: opening and stepping rewrite the game file.
+class SampleGamesTest : public ::testing::TestWithParam<SampleGame> {
+protected:
+    TempDir dir;
+    RecordingFrontEnd ui;
+    GameState gs{ui};
+
+    void SetUp() override {
+        const std::string name = GetParam().name;
+        std::filesystem::copy(std::string(BRELOX_SOURCE_DIR) + "/examples/" + name, dir.path(),
+                              std::filesystem::copy_options::recursive);
+        gs.setProgramDir(std::string(BRELOX_SOURCE_DIR) + "/data");
+        ASSERT_EQ(openGame(gs, dir.file(name + ".GMF"), dir.path()), OpenGameResult::Opened);
+    }
+};
+
+TEST_P(SampleGamesTest, EverySeasonLoadsWithCompleteOrders) {
+    const SampleGame& game = GetParam();
+    EXPECT_EQ(gs.gameInfo.gameVersion, game.version);
+    EXPECT_EQ(gs.gameInfo.seasonNumber, game.season);
+    EXPECT_EQ(gs.gameInfo.fullName, game.fullName);
+    EXPECT_EQ(gs.countryCount(), 7);
+
+    for (int season = game.season; season >= game.firstSeason; --season) {
+        SCOPED_TRACE("season " + std::to_string(season));
+        ASSERT_EQ(gs.gameInfo.seasonNumber, season);
+        ASSERT_TRUE(loadSeason(gs, true));
+        EXPECT_EQ(gs.locationCount(), game.locations);
+        EXPECT_EQ(gs.unitTypeCount(), 2);
+        if (season == game.season) {
+            EXPECT_EQ(gs.unitCount(), game.units);
+        }
+        for (const Unit& u : gs.units) {
+            EXPECT_TRUE(testing::unitCanStand(gs, u)) << u.type << "(" << u.province << ")";
+            EXPECT_TRUE(std::any_of(gs.countries.begin(), gs.countries.end(),
+                                    [&](const Country& c) { return c.abbrev == u.country; }));
+        }
+        EXPECT_EQ(testing::ordersCoverUnits(gs), "");
+        // Every order is valid on the board and agrees with the others: the
+        // cross-checks neither refuse nor add an order.
+        for (int row = 0; row < gs.orderCount(); ++row) {
+            EXPECT_EQ(parseOrder(gs, row), kOrderValid) << gs.orders[row].text << ":" << ui.status;
+        }
+        crossCheckOrders(gs);
+        EXPECT_EQ(ui.logText(), "");
+        EXPECT_EQ(gs.orderCount(), gs.unitCount());
+        // Every build was taken, so each spring opens with as many units as
+        // centres for every country.
+        if (season % 2 == 1) {
+            for (const Country& c : gs.countries) {
+                int units = 0;
+                for (const Unit& u : gs.units) units += u.country == c.abbrev;
+                EXPECT_EQ(units, c.ownedCount()) << c.name;
+            }
+        }
+        if (season > game.firstSeason) {
+            ASSERT_TRUE(changeSeason(gs, -1, false));
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+}
+
+TEST_P(SampleGamesTest, CurrentSeasonDislodgesCutsAndConvoys) {
+    const SampleGame& game = GetParam();
+    ASSERT_TRUE(loadSeason(gs, true));
+    ASSERT_TRUE(parseOrders(gs));
+    crossCheckOrders(gs);
+    ASSERT_TRUE(resolveMoves(gs));
+
+    std::vector<std::string> dislodged, cut;
+    for (const Order& o : gs.orders) {
+        if (o.dislodged) dislodged.push_back(o.unit1Prov);
+        if (o.supportCut) cut.push_back(o.unit1Prov);
+        if (o.unit1Prov == game.convoyedArmy) {
+            EXPECT_TRUE(o.viaConvoy);
+            EXPECT_FALSE(o.failed) << "the convoyed army arrives";
+        }
+    }
+    EXPECT_EQ(dislodged, std::vector<std::string>{game.dislodged});
+    EXPECT_EQ(cut, game.cutSupports);
+}
+
+const SampleGame kDemo{.name = "DEMO",
+                       .version = 3,
+                       .season = 3,
+                       .firstSeason = 1,
+                       .units = 33,
+                       .locations = 75 + 45,
+                       .fullName = "Brelox Demonstration Game",
+                       .dislodged = "rum",
+                       .cutSupports = {"sev", "gal"},
+                       .convoyedArmy = "tun"};
+const SampleGame kOldV2{.name = "OLDV2",
+                        .version = 2,
+                        .season = 4,
+                        .firstSeason = 1,
+                        .units = 34,
+                        .locations = 75,
+                        .fullName = "Old Guard",
+                        .dislodged = "gre",
+                        .cutSupports = {},
+                        .convoyedArmy = "wal"};
+
+INSTANTIATE_TEST_SUITE_P(Examples, SampleGamesTest, ::testing::Values(kDemo, kOldV2),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brelox

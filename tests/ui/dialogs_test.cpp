@@ -1,0 +1,339 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "data/text_file.h"
+#include "support/temp_dir.h"
+#include "ui/frm_about.h"
+#include "ui/frm_edit.h"
+#include "ui/frm_main.h"
+#include "ui/frm_options.h"
+#include "ui/help_viewer.h"
+#include "ui/main_commands.h"
+#include "ui_support.h"
+
+using brelox::ListChoice;
+using brelox::testing::saveScreen;
+using brelox::testing::TempDir;
+using brelox::testing::whenModal;
+using brelox::ui::FrmEdit;
+using brelox::ui::FrmMain;
+namespace opt = brelox::opt;
+
+namespace {
+
+void clickButton(QWidget* dialog, const QString& name) {
+    auto* b = dialog->findChild<QPushButton*>(name);
+    QVERIFY2(b != nullptr, qPrintable(name));
+    b->click();
+}
+
+// Answers the next message box with `button`, keeping its text and title.
+void answerMessageBox(QMessageBox::StandardButton button, QString* text, QString* title) {
+    whenModal([=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr) return;
+        if (text != nullptr) *text = box->text();
+        if (title != nullptr) *title = box->windowTitle();
+        box->button(button)->click();
+    });
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void processingDialogAnswersEnterAndEscape() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto& gs = w.gs();
+        gs.orders.resize(2);
+        gs.ui().setProcessingText("Order 1: A XYZ-ABC");
+        w.setStatusText("Unit not found");
+        QString shown;
+        whenModal([&shown](QWidget* d) {
+            QCOMPARE(d->objectName(), QString("frmProcessing"));
+            shown = d->findChild<QPlainTextEdit*>("txtProcessing")->toPlainText();
+            saveScreen(d, "processing-dialog");
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        {
+            brelox::BusyPointer busy(gs.ui());
+            QVERIFY(brelox::confirmOrderError(gs, 0, false));
+            QCOMPARE(w.frontEnd().busyDepth(), 1);  // the hourglass is back
+        }
+        QCOMPARE(w.frontEnd().busyDepth(), 0);
+        QCOMPARE(shown, QString("Order 1: A XYZ-ABC"));
+        QVERIFY(gs.orders[0].misordered);
+        QCOMPARE(gs.misorderCount, 1);
+        QCOMPARE(w.statusText(), QString());  // the buttons clear the status line
+
+        whenModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+        QVERIFY(!brelox::confirmOrderError(gs, 1, true));
+        QVERIFY(!gs.orders[1].illegal);
+    }
+
+    void listChoiceDialogChoosesAndCannotBeCancelled() {
+        TempDir dir;
+        dir.write("DEMOS01.OUT", "Results\r\nline two\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        ListChoice choice;
+        choice.caption = "Set Retreats";
+        choice.label = "Retreats for French unit F(BRE) ";
+        choice.useLabelColour = true;
+        choice.labelColour = 0x0000FF;  // red
+        choice.items = {"Disband by Player", "Disband by GM", "No Retreat Ordered", "GAS ", "PIC "};
+        choice.outputPath = dir.file("DEMOS01.OUT");
+
+        QString viewed;
+        whenModal([&](QWidget* d) {
+            QCOMPARE(d->objectName(), QString("frmRetreats"));
+            QCOMPARE(d->windowTitle(), QString("Set Retreats"));
+            auto* label = d->findChild<QLabel*>("lblRetreats");
+            QCOMPARE(label->text(), QString("Retreats for French unit F(BRE) "));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            auto* list = d->findChild<QListWidget*>("lstRetreats");
+            QCOMPARE(list->count(), 5);
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(!d->findChild<QWidget*>("butVMap")->isVisible());
+            QVERIFY(!d->findChild<QWidget*>("chkRetreats")->isVisible());
+            saveScreen(d, "retreat-dialog");
+            // Escape does not leave the dialog.
+            QTest::keyClick(d, Qt::Key_Escape);
+            QVERIFY(d->isVisible());
+            // View Output shows the output file in the view mode, modally;
+            // typing there and Cancel change nothing.
+            whenModal(
+                [&viewed](QWidget* v) {
+                    QCOMPARE(v->windowTitle(), QString("View Output"));
+                    QVERIFY(!v->findChild<QWidget*>("butSave")->isVisible());
+                    auto* text = v->findChild<QPlainTextEdit*>("txtEdit");
+                    viewed = text->toPlainText();
+                    text->appendPlainText("typed");
+                    clickButton(v, "butCancel");
+                },
+                d);
+            clickButton(d, "butVOutput");
+            list->setCurrentRow(4);
+            clickButton(d, "butRetreatsOK");
+        });
+        QCOMPARE(w.frontEnd().chooseFromList(choice), 4);
+        QCOMPARE(viewed, QString("Results\nline two\n"));
+        QCOMPARE(dir.read("DEMOS01.OUT"), std::string("Results\r\nline two\r\n"));
+
+        // A double click chooses too; without the colour option the label is black.
+        choice.useLabelColour = false;
+        whenModal([](QWidget* d) {
+            auto* list = d->findChild<QListWidget*>("lstRetreats");
+            QCOMPARE(d->findChild<QLabel*>("lblRetreats")->palette().color(QPalette::WindowText),
+                     QColor(Qt::black));
+            QListWidgetItem* item = list->item(1);
+            list->setCurrentItem(item);
+            emit list->itemDoubleClicked(item);
+        });
+        QCOMPARE(w.frontEnd().chooseFromList(choice), 1);
+    }
+
+    void optionsDialogShowsAndRebuildsTheBits() {
+        // Both layout bits: the JUDGE button wins, and OK keeps only it.
+        brelox::ui::FrmOptions dialog(opt::Sounds | opt::Condensed | opt::Judge | opt::Unused40);
+        QVERIFY(dialog.box(opt::Sounds)->isChecked());
+        QVERIFY(!dialog.box(opt::ShowOutput)->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>("optOutput(2)")->isChecked());
+        QCOMPARE(dialog.optionBits(), opt::Sounds | opt::Judge);
+
+        // The map colour boxes pull "Country colours" in; clearing it clears them.
+        dialog.box(opt::PrintMapColours)->setChecked(true);
+        QVERIFY(dialog.box(opt::CountryColours)->isChecked());
+        dialog.box(opt::ShowMovesColours)->setChecked(true);
+        dialog.box(opt::CountryColours)->setChecked(false);
+        QVERIFY(!dialog.box(opt::PrintMapColours)->isChecked());
+        QVERIFY(!dialog.box(opt::ShowMovesColours)->isChecked());
+
+        dialog.findChild<QRadioButton*>("optOutput(0)")->setChecked(true);
+        dialog.box(opt::ShowProcessing)->setChecked(true);
+        QCOMPARE(dialog.optionBits(), opt::Sounds | opt::ShowProcessing);
+
+        const QStringList captions = {
+            "General:", "Adjudication:", "Output:", "Order Entry:", "Map display:"};
+        QStringList labels;
+        for (auto* l : dialog.findChildren<QLabel*>()) labels << l->text();
+        for (const QString& c : captions) QVERIFY2(labels.contains(c), qPrintable(c));
+        QCOMPARE(dialog.findChildren<QCheckBox*>().size(), 18);
+    }
+
+    void optionsCommandKeepsTheChoiceOnEscapeAndClearsBit40() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.show();
+        w.gs().optionBits = opt::Unused40 | opt::Sounds;
+        w.appendLogLine("old log");
+        whenModal([](QWidget* d) {
+            saveScreen(d, "options-dialog");
+            d->findChild<QCheckBox*>("chkOptions(10)")->setChecked(true);  // 0x400
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        brelox::ui::showOptions(w);
+        QCOMPARE(w.gs().optionBits, opt::Sounds | opt::ShowProcessing);
+        QCOMPARE(w.findChild<QPlainTextEdit*>("txtMain")->toPlainText(), QString());
+    }
+
+    void editWindowAsksBeforeLeavingWithChanges_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Yes saves")
+            << int(QMessageBox::Yes) << true << QString("A PAR-BUR\r\nF BRE H\r\n");
+        QTest::newRow("No discards") << int(QMessageBox::No) << true << QString("A PAR-BUR\r\n");
+        QTest::newRow("Cancel stays")
+            << int(QMessageBox::Cancel) << false << QString("A PAR-BUR\r\n");
+    }
+    void editWindowAsksBeforeLeavingWithChanges() {
+        QFETCH(int, answer);
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QVERIFY(edit);
+        QVERIFY(!edit->findChild<QWidget*>("butSave")->isEnabled());
+        edit->textBox()->moveCursor(QTextCursor::End);
+        edit->textBox()->insertPlainText("F BRE H");
+        QVERIFY(edit->findChild<QWidget*>("butSave")->isEnabled());
+        saveScreen(edit, "edit-window");
+
+        QString text, title;
+        answerMessageBox(QMessageBox::StandardButton(answer), &text, &title);
+        // The main window becoming active is what makes the edit window leave.
+        QApplication::setActiveWindow(edit);
+        QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(!title.isEmpty());
+        QCOMPARE(text, QString("Do you want to save file DEMOS01.ORD?"));
+        QCOMPARE(title, QString("DEMOS01.ORD"));
+        QFETCH(bool, closed);
+        QTRY_COMPARE(edit.isNull() || !edit->isVisible(), closed);
+        if (!closed) QVERIFY(edit->textBox()->toPlainText().contains("F BRE H"));
+        QFETCH(QString, file);
+        QCOMPARE(QString::fromStdString(dir.read("DEMOS01.ORD")), file);
+        if (edit) edit->close();
+    }
+
+    void editWindowCreatesAMissingFileAndRefusesUnencodableText() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("NEWS01.ORD"), "NEWS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QVERIFY(edit->modified());
+        QVERIFY(edit->findChild<QWidget*>("butSave")->isEnabled());
+        QVERIFY(!edit->findChild<QWidget*>("butPrint")->isEnabled());
+
+        // A character outside Windows-1252 stops the save before writing.
+        edit->textBox()->setPlainText(QString::fromUtf8("Caf\u00e9 \u0416"));
+        QString text, title;
+        answerMessageBox(QMessageBox::Ok, &text, &title);
+        QVERIFY(!edit->save());
+        QVERIFY(text.contains(QString::fromUtf8("\u0416")));
+        QVERIFY(text.contains("U+0416"));
+        QCOMPARE(title, QString("NEWS01.ORD"));
+        QVERIFY(!dir.exists("NEWS01.ORD"));
+
+        edit->textBox()->setPlainText(QString::fromUtf8("Caf\u00e9 \u20ac"));
+        QVERIFY(edit->save());
+        QCOMPARE(dir.read("NEWS01.ORD"), std::string("Caf\xE9 \x80\r\n"));
+        QTRY_VERIFY(edit.isNull());
+    }
+
+    void helpFileHoldsEveryTopicAndF1OpensIt() {
+        std::string bytes, error;
+        QVERIFY(
+            brelox::readFile(std::string(BRELOX_SOURCE_DIR) + "/data/brelox.hlp", bytes, error));
+        const auto topics = brelox::ui::parseHelpFile(bytes);
+        for (int topic :
+             {1001, 1005, 1007, 1012, 1013, 1014, 1022, 1023, 1024, 1026, 1036, 1043, 1047, 1049,
+              1061, 1062, 1073, 1076, 1091, 1093, 1095, 1106, 1116, 1124, 1125, 1152, 1153}) {
+            QVERIFY2(topics.count(topic) == 1 && !topics.at(topic).text.isEmpty(),
+                     qPrintable(QString::number(topic)));
+        }
+        // Paragraphs survive; CR LF line ends do not show.
+        QVERIFY(topics.at(1012).text.contains("\n\n"));
+        QVERIFY(!topics.at(1012).text.contains('\r'));
+
+        TempDir dir;
+        dir.write("brelox.hlp",
+                  "# comment\r\n@1047 Main\r\nThe main window.\r\n@1012 Help\r\nx\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto* viewer = w.findChild<brelox::ui::HelpViewer*>();
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->currentTopic(), 1047);
+        // The Help menu's topic is shown, and F1 is the window's own again.
+        w.action("mnuHHelp")->trigger();
+        QCOMPARE(viewer->currentTopic(), 1012);
+        QCOMPARE(w.helpTopic, 1047);
+        viewer->close();
+    }
+
+    void aboutBoxAsSplashAndFromTheHelpMenu() {
+        brelox::ui::FrmAbout splash(true, nullptr);
+        QVERIFY(splash.findChild<QPushButton*>("butOK") == nullptr);
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.timer()->interval(), 3000);
+        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+
+        TempDir dir;
+        FrmMain w(dir.path());
+        QString title;
+        whenModal([&title](QWidget* d) {
+            title = d->windowTitle();
+            clickButton(d, "butOK");
+        });
+        w.action("mnuHAbout")->trigger();
+        QCOMPARE(title, QString("Brelox"));
+    }
+
+    void printWithoutAPrinterWritesAPdfBesideTheFile() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("this machine has a printer");
+        TempDir dir;
+        dir.write("DEMOS01.OUT", "Results\r\n");
+        dir.write("DEMOS01.OUT.pdf", "old");
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.OUT"), "DEMOS01.OUT", 1093);
+        clickButton(w.editWindow, "butPrint");
+        QCOMPARE(w.statusText(),
+                 QString::fromStdString("Printed to " + dir.file("DEMOS01.OUT") + ".pdf"));
+        QVERIFY(dir.read("DEMOS01.OUT.pdf").rfind("%PDF", 0) == 0);
+        w.editWindow->leave();
+    }
+
+    void printingBreaksPagesAfter54ThenEvery55Lines() {
+        TempDir dir;
+        QStringList lines;
+        for (int i = 1; i <= 60; ++i) lines << QString("line %1").arg(i);
+        QPdfWriter pdf(QString::fromStdString(dir.file("a.pdf")));
+        QCOMPARE(brelox::ui::printTextLines(pdf, lines, false), 2);
+        lines = lines.mid(0, 54);
+        QPdfWriter pdf2(QString::fromStdString(dir.file("b.pdf")));
+        QCOMPARE(brelox::ui::printTextLines(pdf2, lines, false), 1);
+        lines << "55";
+        QPdfWriter pdf3(QString::fromStdString(dir.file("c.pdf")));
+        QCOMPARE(brelox::ui::printTextLines(pdf3, lines, true), 2);
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
