@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "adjudication/resolution_loop.h"
+#include "adjudication/retreats.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
 #include "game/game_session.h"
@@ -34,9 +35,10 @@ struct SampleGame {
     int locations;    // rows of the map
     const char* fullName;
     // What the current season's orders are there to show: the province of the
-    // unit that is dislodged, the supports that are cut and the army that
-    // moves by convoy.
+    // unit that is dislodged and where it may retreat, the supports that are
+    // cut and the army that moves by convoy.
     const char* dislodged;
+    std::vector<std::string> retreats;
     std::vector<std::string> cutSupports;
     const char* convoyedArmy;
 };
@@ -110,9 +112,13 @@ TEST_P(SampleGamesTest, CurrentSeasonDislodgesCutsAndConvoys) {
     crossCheckOrders(gs);
     ASSERT_TRUE(resolveMoves(gs));
 
-    std::vector<std::string> dislodged, cut;
-    for (const Order& o : gs.orders) {
-        if (o.dislodged) dislodged.push_back(o.unit1Prov);
+    std::vector<std::string> dislodged, cut, retreats;
+    for (int row = 0; row < gs.orderCount(); ++row) {
+        const Order& o = gs.orders[row];
+        if (o.dislodged) {
+            dislodged.push_back(o.unit1Prov);
+            for (const RetreatOption& r : retreatOptions(gs, row)) retreats.push_back(r.province);
+        }
         if (o.supportCut) cut.push_back(o.unit1Prov);
         if (o.unit1Prov == game.convoyedArmy) {
             EXPECT_TRUE(o.viaConvoy);
@@ -120,6 +126,7 @@ TEST_P(SampleGamesTest, CurrentSeasonDislodgesCutsAndConvoys) {
         }
     }
     EXPECT_EQ(dislodged, std::vector<std::string>{game.dislodged});
+    EXPECT_EQ(retreats, game.retreats);
     EXPECT_EQ(cut, game.cutSupports);
 }
 
@@ -131,6 +138,7 @@ const SampleGame kDemo{.name = "DEMO",
                        .locations = 75 + 45,
                        .fullName = "Brelox Demonstration Game",
                        .dislodged = "rum",
+                       .retreats = {"ukr"},
                        .cutSupports = {"sev", "gal"},
                        .convoyedArmy = "tun"};
 const SampleGame kOldV2{.name = "OLDV2",
@@ -141,6 +149,7 @@ const SampleGame kOldV2{.name = "OLDV2",
                         .locations = 75,
                         .fullName = "Old Guard",
                         .dislodged = "gre",
+                        .retreats = {"aeg", "alb"},
                         .cutSupports = {},
                         .convoyedArmy = "wal"};
 
