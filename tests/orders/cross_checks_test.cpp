@@ -19,10 +19,10 @@ using testing::RecordingFrontEnd;
 using testing::setOrderLines;
 
 // "F A par" or "F F spa s": country, type, province and coast of a unit.
-std::vector<Unit> unitsFrom(const std::vector<std::string>& specs) {
+std::vector<Unit> unitsFrom(const std::vector<std::string>& descriptions) {
     std::vector<Unit> units;
-    for (const std::string& spec : specs) {
-        std::istringstream in(spec);
+    for (const std::string& description : descriptions) {
+        std::istringstream in(description);
         Unit u;
         in >> u.country >> u.type >> u.province >> u.coast;
         units.push_back(u);
