@@ -24,6 +24,23 @@ QWidget* dialogParent(FrmMain& window) {
     return active != nullptr ? active : &window;
 }
 
+// The normal arrow over a dialog shown while the hourglass is up; the
+// hourglass comes back when the dialog closes.
+class NormalPointer {
+public:
+    explicit NormalPointer(bool busy) : busy_(busy) {
+        if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer() {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    bool busy_;
+};
+
 }  // namespace
 
 QtFrontEnd::~QtFrontEnd() {
@@ -41,13 +58,11 @@ void QtFrontEnd::clearLog() { window_.clearLogText(); }
 void QtFrontEnd::showLog(bool visible) { window_.showLogArea(visible); }
 
 void QtFrontEnd::messageBox(const std::string& text, const std::string& title) {
-    const bool busy = busyDepth_ > 0;
-    if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    NormalPointer arrow(busyDepth_ > 0);
     QMessageBox box(QMessageBox::NoIcon, title.empty() ? QString("Brelox") : qs(title), qs(text),
                     QMessageBox::Ok, dialogParent(window_));
     box.setObjectName("msgBox");
     box.exec();
-    if (busy) QApplication::restoreOverrideCursor();
 }
 
 void QtFrontEnd::beep() {
@@ -86,11 +101,13 @@ int QtFrontEnd::chooseFromList(const ListChoice& choice) {
     }
     GameState& gs = window_.gs();
     const std::string outputPath = choice.outputPath;
+    NormalPointer arrow(busyDepth_ > 0);
     retreats_->setViewOutput([&gs, outputPath, this] { viewOutput(gs, outputPath, retreats_); });
     return retreats_->choose(choice);
 }
 
 YesNoCancel QtFrontEnd::askYesNoCancel(const std::string& text, const std::string& title) {
+    NormalPointer arrow(busyDepth_ > 0);
     QMessageBox box(QMessageBox::Question, qs(title), qs(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     dialogParent(window_));

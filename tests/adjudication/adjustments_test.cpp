@@ -273,6 +273,8 @@ protected:
                    unitLine("E", "F", "Lon"), unitLine("G", "A", "Ruh"),
                    unitLine("R", "A", "War")});
         dir.write("BRELOX.UNM", "movement\r\n");
+        gs.countries[0].setColourIndex(4);
+        gs.countries[1].setColourIndex(9);
         // F(Bre); No Build; Germany removes A(Ruh); Russia removes A(War).
         fe.listAnswers = {2, 0, 1, 0};
     }
@@ -293,6 +295,12 @@ protected:
         EXPECT_EQ(fe.choices[2].label, "Germany has 1 disband - Choose:");
         EXPECT_EQ(fe.choices[2].items, (std::vector<std::string>{"A(Mun) ", "A(Ruh) "}));
         EXPECT_TRUE(fe.choices[2].offerViewMap);
+        // The label takes the country's colour under "Country colours".
+        const bool colours = gs.option(opt::CountryColours);
+        for (std::size_t i : {0u, 2u}) {
+            EXPECT_EQ(fe.choices[i].useLabelColour, colours);
+            EXPECT_EQ(fe.choices[i].labelColour, colours ? gs.countries[i / 2].colour : 0u);
+        }
         EXPECT_EQ(fe.choices[3].label, "Russia has 1 disband - Choose:");
         EXPECT_EQ(dir.read("GAME.S02.UNI"),
                   unitLine("F", "A", "Par") + "\r\n" + unitLine("G", "A", "Mun") + "\r\n" +
@@ -320,7 +328,7 @@ TEST_F(Adjustments, NormalStyle) {
 }
 
 TEST_F(Adjustments, CondensedStyle) {
-    gs.optionBits = opt::Condensed;
+    gs.optionBits = opt::Condensed | opt::CountryColours;
     ASSERT_TRUE(settleAdjustments(gs));
     expectDialogsAndFiles();
     EXPECT_EQ(appended(),
