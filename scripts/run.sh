@@ -30,14 +30,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   if [ -n "$game" ] && build/bin/brelox-cli --help | grep -q adjudicate; then
     echo "Adjudicating the demo game's current season with brelox-cli instead:"
     status=0
-    build/bin/brelox-cli adjudicate "$game" || status=$?
-    # The season's results: the output file the run has just written.
-    output="$(ls -t "$(dirname "$game")"/*.[Oo][Uu][Tt] 2>/dev/null | head -n 1 || true)"
-    if [ -n "$output" ]; then
-      echo
-      echo "Output file $output:"
-      tr -d '\r' <"$output"
+    transcript="$(mktemp)"
+    build/bin/brelox-cli adjudicate "$game" >"$transcript" || status=$?
+    cat "$transcript"
+    # The season's results, unless the settings already had the tool print them.
+    if ! grep -q '^output: ' "$transcript"; then
+      output="$(ls -t "$(dirname "$game")"/*.[Oo][Uu][Tt] 2>/dev/null | head -n 1 || true)"
+      if [ -n "$output" ]; then
+        echo
+        echo "Output file $output:"
+        tr -d '\r' <"$output"
+      fi
     fi
+    rm -f "$transcript"
     exit "$status"
   fi
   echo "Start the desktop program on a machine with a display, e.g.: xvfb-run build/bin/brelox"
