@@ -11,12 +11,19 @@
 
 namespace brelox {
 
+namespace {
+
+// A dialog of the last step could not be answered: the run goes no further.
+bool abandoned(GameState& gs) { return gs.ui().runAbandoned(); }
+
+}  // namespace
+
 bool runAdjudication(GameState& gs) {
     // The board, the units and the order lines.
     if (!loadSeason(gs, true)) return false;
 
     // Every order parsed in row order; the game master judges faulty ones.
-    if (!parseOrders(gs)) return false;
+    if (!parseOrders(gs) || abandoned(gs)) return false;
 
     // The log shows this run's lines only when the game master wants to see them.
     if (gs.option(opt::ShowProcessing)) {
@@ -33,13 +40,17 @@ bool runAdjudication(GameState& gs) {
 
     // The writing steps report their own errors and never stop the run: the
     // first output file lets the game master look at the results while
-    // choosing retreats; the second shows the retreats.
+    // choosing retreats; the second shows the retreats. A run abandoned from
+    // a retreat or adjustment dialog ends after that step: the step has
+    // written its files with the dialog's default, nothing later is written
+    // and the season is not counted as adjudicated.
     writeMovementReport(gs);
     settleRetreats(gs);
+    if (abandoned(gs)) return false;
     writeMovementReport(gs);
     updateOwnership(gs);
     settleAdjustments(gs);
-    return true;
+    return !abandoned(gs);
 }
 
 }  // namespace brelox

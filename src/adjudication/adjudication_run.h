@@ -11,6 +11,9 @@ struct GameState;
 // autumn, ownership and adjustments. Returns false when the run stopped early
 // (failed load, "Stop" on a faulty order, pass limit); then nothing was
 // written. The writing steps report their own errors and never stop the run.
+// When the front end abandons the run from a retreat or adjustment dialog,
+// the run returns false after that step; the files written up to and in that
+// step stay.
 bool runAdjudication(GameState& gs);
 
 }  // namespace brelox

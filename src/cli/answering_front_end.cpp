@@ -19,11 +19,27 @@ std::optional<std::string> AnsweringFrontEnd::prompt(const std::string& question
     return line;
 }
 
+void AnsweringFrontEnd::reject(const std::string& reason) {
+    rejection_ = reason;
+    out_.flush();
+    err_ << "brelox-cli: " << reason << '\n';
+}
+
+void AnsweringFrontEnd::showStatusText(const std::string& text) {
+    if (!runAbandoned()) ConsoleFrontEnd::showStatusText(text);
+}
+
+void AnsweringFrontEnd::appendLog(const std::string& text) {
+    if (!runAbandoned()) ConsoleFrontEnd::appendLog(text);
+}
+
 bool AnsweringFrontEnd::askContinue() {
+    if (runAbandoned()) return false;
     if (const auto answer = answers_.next()) {
         if (const auto choice = continueAnswer(*answer)) return *choice;
-        throw AnswerRejected("answer \"" + *answer +
-                             "\" does not fit the processing dialog (expected continue or stop)");
+        reject("answer \"" + *answer +
+               "\" does not fit the processing dialog (expected continue or stop)");
+        return false;
     }
     if (!interactive_) return true;
     out_.flush();
@@ -38,10 +54,11 @@ bool AnsweringFrontEnd::askContinue() {
 }
 
 int AnsweringFrontEnd::chooseFromList(const ListChoice& choice) {
+    if (runAbandoned()) return choice.selected;
     if (const auto answer = answers_.next()) {
         if (const auto position = listAnswer(*answer, choice)) return *position;
-        throw AnswerRejected("answer \"" + *answer + "\" fits no item of the dialog \"" +
-                             choice.caption + "\"");
+        reject("answer \"" + *answer + "\" fits no item of the dialog \"" + choice.caption + "\"");
+        return choice.selected;
     }
     if (!interactive_) return choice.selected;
     out_.flush();

@@ -140,13 +140,10 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
 
     AdjudicateHooks hooks;
     hooks.showOutput = [&out](GameState& state) { printOutputFile(state, out); };
-    try {
-        if (!adjudicateCommand(gs, hooks)) return kExitStopped;
-    } catch (const AnswerRejected& e) {
-        out.flush();
-        err << "brelox-cli: " << e.what() << '\n';
-        return kExitUsage;
-    }
+    const bool done = adjudicateCommand(gs, hooks);
+    // An answer that fitted no choice has already been reported.
+    if (ui.runAbandoned()) return kExitUsage;
+    if (!done) return kExitStopped;
     return ui.messageCount() > messagesBefore ? kExitFileError : kExitDone;
 }
 

@@ -51,6 +51,10 @@ public:
     virtual int chooseFromList(const ListChoice& choice) = 0;
     // A Yes/No/Cancel message box with No as its default.
     virtual YesNoCancel askYesNoCancel(const std::string& text, const std::string& title) = 0;
+    // True once a dialog could not be answered and the run is to be abandoned
+    // (a scripted answer that fits none of its choices). The dialog itself
+    // returned its default; the adjudication run stops at its next step.
+    virtual bool runAbandoned() const { return false; }
 };
 
 // Status line with the beep of the "Sounds" option (0x200) first.

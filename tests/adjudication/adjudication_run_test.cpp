@@ -78,5 +78,41 @@ TEST_F(AdjudicationRunTest, FailedLoadShowsOnlyTheLoadersMessage) {
     EXPECT_EQ(count("ask continue"), 0);
 }
 
+TEST(AdjudicationRunAbandonTest, AbandonedDialogEndsTheRunAfterItsStep) {
+    struct Case {
+        const char* what;
+        void (*fixture)(const TempDir&);
+        int abandonAt;
+        bool result;
+        const char* caption;
+        const char* nextCountries;  // written by the ownership step, after retreats
+    } cases[] = {
+        {"retreat answered", testing::writeTinyRetreat, -1, true, "Set Retreats", "TINYA01.COU"},
+        {"retreat abandoned", testing::writeTinyRetreat, 0, false, "Set Retreats", nullptr},
+        {"build answered", testing::writeTinyBuild, -1, true, "Set Builds", "TINYS02.COU"},
+        {"build abandoned", testing::writeTinyBuild, 0, false, "Set Builds", "TINYS02.COU"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        RecordingFrontEnd ui;
+        GameState gs{ui};
+        testing::writeTinyGame(dir);
+        c.fixture(dir);
+        gs.setProgramDir(dir.path());
+        ASSERT_EQ(openGame(gs, dir.file("TINY.GMF"), dir.path()), OpenGameResult::Opened);
+        ui.abandonAtChoice = c.abandonAt;
+
+        EXPECT_EQ(runAdjudication(gs), c.result);
+        ASSERT_EQ(ui.choices.size(), 1u);
+        EXPECT_EQ(ui.choices[0].caption, c.caption);
+        if (c.nextCountries != nullptr) {
+            EXPECT_TRUE(dir.exists(c.nextCountries));
+        } else {
+            EXPECT_FALSE(dir.exists("TINYA01.COU"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brelox

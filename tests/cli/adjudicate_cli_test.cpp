@@ -190,5 +190,40 @@ TEST_F(AdjudicateCliTest, AnswersDriveTheProcessingDialog) {
     }
 }
 
+TEST_F(AdjudicateCliTest, RetreatAnswerThatFitsNothingEndsTheRunAtOnce) {
+    // The French army in Paris is dislodged; its one retreat is Gascony.
+    testing::writeTinyRetreat(games);
+    setOptions(0x8);  // advance the season after a successful run
+    struct Case {
+        const char* answer;
+        int status;
+        const char* inErr;
+        bool runEnded;  // the retreat, the ownership step and the advance happened
+    } cases[] = {
+        {"gas", 0, "", true},
+        {"pic", 2, "answer \"pic\" fits no item of the dialog \"Set Retreats\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        out.str("");
+        err.str("");
+        testing::writeTinyGame(games);
+        testing::writeTinyRetreat(games);
+        std::string error;
+        deleteFile(games.file("TINYA01.COU"), error);
+        games.writeLines("answers.txt", {c.answer});
+        EXPECT_EQ(run({"adjudicate", games.file("TINY"), "--answers", games.file("answers.txt")}),
+                  c.status);
+        EXPECT_NE(err.str().find(c.inErr), std::string::npos) << err.str();
+        EXPECT_EQ(out.str().find("retreats to gas") != std::string::npos, c.runEnded) << out.str();
+        EXPECT_EQ(out.str().find("status: Adjudication complete") != std::string::npos, c.runEnded);
+        EXPECT_EQ(games.exists("TINYA01.COU"), c.runEnded);
+        EXPECT_EQ(seasonLine(), c.runEnded ? "Season number: 2" : "Season number: 1");
+        if (!c.runEnded) {
+            EXPECT_EQ(out.str().find("disband"), std::string::npos) << out.str();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brelox::cli

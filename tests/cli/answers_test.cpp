@@ -72,10 +72,43 @@ TEST(AnswersTest, FrontEndTakesScriptThenPromptsThenDefaults) {
     EXPECT_TRUE(batch.askContinue());
     choice.selected = 2;
     EXPECT_EQ(batch.chooseFromList(choice), 2);
+}
 
-    AnsweringFrontEnd strict(out, err, AnswerScript("maybe\n7\n"), unused, false);
-    EXPECT_THROW(strict.askContinue(), AnswerRejected);
-    EXPECT_THROW(strict.chooseFromList(choice), AnswerRejected);
+TEST(AnswersTest, AnswerThatFitsNothingAbandonsTheRun) {
+    // The reason goes to standard error at once; that dialog and every later
+    // one take their default without reading an answer (Stop for the
+    // processing dialog), and nothing more is printed on standard output.
+    ListChoice choice;
+    choice.caption = "Set Builds";
+    choice.items = {"No Build", "A mar", "F mar"};
+    choice.selected = 0;
+    struct Case {
+        const char* script;
+        bool listFirst;
+        const char* reason;
+    } cases[] = {
+        {"maybe\n1\ncontinue\n", false, "answer \"maybe\" does not fit the processing dialog"},
+        {"7\n1\ncontinue\n", true, "answer \"7\" fits no item of the dialog \"Set Builds\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::ostringstream out, err;
+        std::istringstream typed("1\ncontinue\n");
+        AnsweringFrontEnd ui(out, err, AnswerScript(c.script), typed, true);
+        ui.showStatusText("before");
+        if (c.listFirst) {
+            EXPECT_EQ(ui.chooseFromList(choice), 0);
+        } else {
+            EXPECT_FALSE(ui.askContinue());
+        }
+        EXPECT_TRUE(ui.runAbandoned());
+        EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+        EXPECT_EQ(ui.chooseFromList(choice), 0);
+        EXPECT_FALSE(ui.askContinue());
+        ui.showStatusText("Order processing terminated");
+        ui.appendLog("after");
+        EXPECT_EQ(out.str(), "status: before\n");
+    }
 }
 
 }  // namespace

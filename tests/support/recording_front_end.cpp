@@ -58,7 +58,8 @@ bool RecordingFrontEnd::askContinue() {
 int RecordingFrontEnd::chooseFromList(const ListChoice& choice) {
     choices.push_back(choice);
     events.push_back("choose: " + choice.caption);
-    if (listAnswers.empty()) return choice.selected;
+    if (static_cast<int>(choices.size()) - 1 == abandonAtChoice) abandoned = true;
+    if (abandoned || listAnswers.empty()) return choice.selected;
     const int answer = listAnswers.front();
     listAnswers.pop_front();
     return answer;

@@ -29,6 +29,10 @@ public:
     std::deque<bool> continueAnswers;
     std::deque<int> listAnswers;
     std::deque<YesNoCancel> yesNoAnswers;
+    // The list dialog (0-based, counted from the first) that abandons the run:
+    // it returns its default and runAbandoned() is true from then on.
+    int abandonAtChoice = -1;
+    bool abandoned = false;
 
     void showStatusText(const std::string& text) override;
     void clearStatus() override;
@@ -42,6 +46,7 @@ public:
     bool askContinue() override;
     int chooseFromList(const ListChoice& choice) override;
     YesNoCancel askYesNoCancel(const std::string& text, const std::string& title) override;
+    bool runAbandoned() const override { return abandoned; }
 
     // The log joined with "\n", for failure messages.
     std::string logText() const;

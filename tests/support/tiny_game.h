@@ -17,4 +17,15 @@ namespace brelox::testing {
 // names when `lowerCase` is set.
 void writeTinyGame(const TempDir& dir, const std::string& sub = "", bool lowerCase = false);
 
+// Turns TINY's Spring 1901 (written by writeTinyGame into `dir`) into a
+// battle: Gascony is added next to Paris and Marseilles, and a German army
+// from Burgundy, supported from Marseilles, dislodges the French army in
+// Paris, whose one retreat is Gascony.
+void writeTinyRetreat(const TempDir& dir);
+
+// Moves TINY (written by writeTinyGame into `dir`) to Autumn 1901 with the
+// French army holding in Paris: France owns Paris and Marseilles and builds
+// one unit.
+void writeTinyBuild(const TempDir& dir);
+
 }  // namespace brelox::testing
