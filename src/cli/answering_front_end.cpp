@@ -43,7 +43,9 @@ bool AnsweringFrontEnd::askContinue() {
     }
     if (!interactive_) return true;
     out_.flush();
-    err_ << "Order: " << processingText_ << '\n';
+    // The processing dialog has no caption: it shows the order ("Order N:
+    // ...") while the status line above holds the parser's message.
+    err_ << processingText_ << '\n';
     while (true) {
         const auto line = prompt("Continue or stop? [continue] ");
         if (!line || trim(*line).empty()) return true;

@@ -62,7 +62,11 @@ TEST(AnswersTest, FrontEndTakesScriptThenPromptsThenDefaults) {
     EXPECT_EQ(interactive.chooseFromList(choice), 1);  // from the script
     EXPECT_TRUE(interactive.askContinue());            // from the script
     EXPECT_EQ(interactive.chooseFromList(choice), 3);  // typed, after a retry
-    EXPECT_FALSE(interactive.askContinue());           // typed
+    interactive.setProcessingText("Order 2: A(mar) H");
+    EXPECT_FALSE(interactive.askContinue());  // typed
+    EXPECT_NE(err.str().find("Order 2: A(mar) H\nContinue or stop? [continue] "),
+              std::string::npos);
+    EXPECT_EQ(err.str().find("Order: "), std::string::npos) << err.str();
     EXPECT_EQ(interactive.chooseFromList(choice), 0);  // end of input: the default
     EXPECT_NE(err.str().find("  3: par \n"), std::string::npos);
     EXPECT_EQ(out.str(), "");
