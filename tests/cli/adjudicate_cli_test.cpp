@@ -83,10 +83,14 @@ TEST_F(AdjudicateCliTest, GamesThatCannotBeOpened) {
 }
 
 TEST_F(AdjudicateCliTest, AdjudicatesTheSeason) {
+    const std::string settings = program.read("BRELOX.INI");
     EXPECT_EQ(run({"adjudicate", games.file("tiny.gmf")}), 0) << err.str();
     EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos) << out.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(seasonLine(), "Season number: 1");
+    // The unit moves file goes to the program folder; the settings stay as they were.
+    EXPECT_TRUE(program.exists("BRELOX.UNM"));
+    EXPECT_EQ(program.read("BRELOX.INI"), settings);
 }
 
 TEST_F(AdjudicateCliTest, LowerCaseGameFolderOpens) {
