@@ -111,12 +111,30 @@ TEST_F(AdjudicateCliTest, FailedLoadExitsWithOne) {
 }
 
 TEST_F(AdjudicateCliTest, FileErrorAfterOpeningExitsWithThree) {
-    // The game file cannot be rewritten when the season is refreshed.
-    setWriteFailureHookForTesting([](const std::string& path) {
-        return path.size() > 4 && path.substr(path.size() - 4) == ".GMF" ? "Disk full" : "";
-    });
-    EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 3);
-    EXPECT_NE(err.str().find("message: TINY: Disk full\n"), std::string::npos) << err.str();
+    // A file that cannot be written after the game opened: the game file when
+    // the season is refreshed, or next season's units file in the retreat
+    // step, which does not stop the run.
+    struct Case {
+        const char* failing;  // the end of the path whose save fails
+        const char* message;
+    } cases[] = {
+        {".GMF", "message: TINY: Disk full\n"},
+        {"TINYA01.UNI", "message: TINYA01.UNI: Disk full\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        out.str("");
+        err.str("");
+        setWriteFailureHookForTesting([failing = std::string(c.failing)](const std::string& path) {
+            const bool fails =
+                path.size() >= failing.size() &&
+                path.compare(path.size() - failing.size(), failing.size(), failing) == 0;
+            return std::string(fails ? "Disk full" : "");
+        });
+        EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 3);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos);
+    }
 }
 
 TEST_F(AdjudicateCliTest, RelativePathsResolveAgainstTheStartFolder) {
