@@ -9,11 +9,13 @@
 //                      confirms, one short of the limit
 //
 // The "passes" counter is the number of passes run (repeats included), taken
-// from the debug trace of one extra untimed run. BRELOX_BENCH_KEEP=FOLDER
+// from the debug trace of one extra untimed run; "peak_rss_kb" is the
+// process's peak resident memory after the benchmark. BRELOX_BENCH_KEEP=FOLDER
 // copies the generated worst-case game there for a look with brelox-cli.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +96,11 @@ void runSeason(benchmark::State& state, const TempFolder& folder, const std::str
     ui.passes = 0;
     runAdjudication(gs);
     state.counters["passes"] = ui.passes;
+    // Peak resident memory of the whole process so far, in kilobytes.
+    rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) == 0) {
+        state.counters["peak_rss_kb"] = static_cast<double>(usage.ru_maxrss);
+    }
 }
 
 void BM_StandardSeason(benchmark::State& state) {

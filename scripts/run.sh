@@ -28,16 +28,27 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)."
   if [ -n "$game" ] && build/bin/brelox-cli --help | grep -q adjudicate; then
-    echo "Adjudicating the demo game's current season with brelox-cli instead:"
+    # A fresh copy each time, so the demo's Spring 1902 is always there to
+    # adjudicate; the desktop program's working copy is left alone.
+    rm -rf "$work/DEMO-cli"
+    cp -r examples/DEMO "$work/DEMO-cli"
+    game="$work/DEMO-cli/DEMO.GMF"
+    echo "Adjudicating the demo game's current season in $work/DEMO-cli with brelox-cli instead"
+    echo "(the retreat dialog is answered from examples/DEMO-answers.txt):"
     status=0
-    build/bin/brelox-cli adjudicate "$game" || status=$?
-    # The season's results: the output file the run has just written.
-    output="$(ls -t "$(dirname "$game")"/*.[Oo][Uu][Tt] 2>/dev/null | head -n 1 || true)"
-    if [ -n "$output" ]; then
-      echo
-      echo "Output file $output:"
-      tr -d '\r' <"$output"
+    transcript="$(mktemp)"
+    build/bin/brelox-cli adjudicate "$game" --answers examples/DEMO-answers.txt >"$transcript" || status=$?
+    cat "$transcript"
+    # The season's results, unless the settings already had the tool print them.
+    if ! grep -q '^output: ' "$transcript"; then
+      output="$(ls -t "$(dirname "$game")"/*.[Oo][Uu][Tt] 2>/dev/null | head -n 1 || true)"
+      if [ -n "$output" ]; then
+        echo
+        echo "Output file $output:"
+        tr -d '\r' <"$output"
+      fi
     fi
+    rm -f "$transcript"
     exit "$status"
   fi
   echo "Start the desktop program on a machine with a display, e.g.: xvfb-run build/bin/brelox"

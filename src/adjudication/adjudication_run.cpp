@@ -1,9 +1,13 @@
 #include "adjudication/adjudication_run.h"
 
+#include "adjudication/adjustments.h"
+#include "adjudication/ownership.h"
 #include "adjudication/resolution_loop.h"
+#include "adjudication/retreats.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
 #include "orders/parse_loop.h"
+#include "reports/movement_report.h"
 
 namespace brelox {
 
@@ -27,8 +31,14 @@ bool runAdjudication(GameState& gs) {
     // Support cutting, move passes and convoy disruption.
     if (!resolveMoves(gs)) return false;
 
-    // TODO: first output file, retreats, output file again, ownership and
-    // adjustments (the writing steps have not landed yet).
+    // The writing steps report their own errors and never stop the run: the
+    // first output file lets the game master look at the results while
+    // choosing retreats; the second shows the retreats.
+    writeMovementReport(gs);
+    settleRetreats(gs);
+    writeMovementReport(gs);
+    updateOwnership(gs);
+    settleAdjustments(gs);
     return true;
 }
 

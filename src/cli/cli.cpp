@@ -179,17 +179,13 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         app.parse(rest);
     } catch (const CLI::CallForHelp&) {
+        // The help of the subcommand given, if any.
         out << app.help();
         return 0;
     } catch (const CLI::CallForVersion& e) {
         out << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
-        // A subcommand's --help arrives as a CallForHelp raised inside it.
-        if (e.get_exit_code() == 0) {
-            out << (adjudicateCmd->parsed() ? adjudicateCmd->help() : app.help());
-            return 0;
-        }
         err << e.what() << '\n' << "Run with --help for more information.\n";
         return kExitUsage;
     }

@@ -75,19 +75,27 @@ TEST_F(AdjudicateCommandTest, FailedRunStopsBeforeTheRefresh) {
     EXPECT_EQ(gs.gameInfo.seasonNumber, 1);
 }
 
-TEST_F(AdjudicateCommandTest, AdvancesOnlyToASeasonWithFiles) {
+TEST_F(AdjudicateCommandTest, AdvancesToTheSeasonTheRunWrote) {
     gs.optionBits = opt::AdvanceSeason;
-    ASSERT_TRUE(adjudicateCommand(gs, hooks));
-    EXPECT_EQ(ui.status, "Game Files do not exist");
-    EXPECT_EQ(gs.gameInfo.seasonNumber, 1);
-
-    dir.writeLines("TINYA01.COU", {"Version 3 country format 2",
-                                   "F    France                   1    French         parmar", "",
-                                   "F    Player One                                   parmar"});
-    dir.writeLines("TINYA01.UNI", {"Version 3 unit format", "F    A         bur  "});
     ASSERT_TRUE(adjudicateCommand(gs, hooks));
     EXPECT_EQ(gs.gameInfo.seasonNumber, 2);
     EXPECT_NE(dir.read("TINY.GMF").find("Season number: 2\r\n"), std::string::npos);
+    EXPECT_EQ(dir.read("TINYA01.UNI"), "Version 3 unit format\r\nF    A         bur  \r\n");
+}
+
+TEST_F(AdjudicateCommandTest, AdvanceIsRefusedWhenNextSeasonsFilesAreMissing) {
+    // Next season's countries file cannot be written: the run still succeeds,
+    // but the step forward is refused.
+    setWriteFailureHookForTesting([](const std::string& path) {
+        return path.find("TINYA01.COU") != std::string::npos ? "Disk full" : "";
+    });
+    gs.optionBits = opt::AdvanceSeason;
+    const bool done = adjudicateCommand(gs, hooks);
+    setWriteFailureHookForTesting(nullptr);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"TINYS01.COU: Disk full"});
+    EXPECT_EQ(ui.status, "Game Files do not exist");
+    EXPECT_EQ(gs.gameInfo.seasonNumber, 1);
 }
 
 }  // namespace
