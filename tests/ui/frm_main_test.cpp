@@ -236,6 +236,9 @@ private slots:
         FrmMain w(dir.path());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Shortcuts work only in the active window.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(w.editWindow.isNull());
         // The Game menu is hidden: its shortcuts do nothing either.
