@@ -288,8 +288,10 @@ void FrmMain::layOut(bool emptyLog) {
     picSeason_->setGeometry(w - px(2900), seasonTop, px(2900), px(975));
     lblGame_->setGeometry(px(360), px(120), px(2900) - px(720), px(250));
     lblVersion_->setGeometry(px(2580), px(120), px(250), px(250));
-    imgSeasonD_->setGeometry(px(360), px(480), px(375), px(360));
-    imgSeasonU_->setGeometry(px(2900) - px(360) - px(375), px(480), px(375), px(360));
+    // The arrows stand near the box's edges so the longest season names
+    // ("Autumn 1901") fit between them.
+    imgSeasonD_->setGeometry(px(120), px(480), px(375), px(360));
+    imgSeasonU_->setGeometry(px(2900) - px(120) - px(375), px(480), px(375), px(360));
     imgSeasonDp_->setGeometry(imgSeasonD_->geometry());
     imgSeasonUp_->setGeometry(imgSeasonU_->geometry());
     lblSeasonVal_->setGeometry(imgSeasonD_->geometry().right() + 2, px(480),

@@ -1,13 +1,16 @@
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QtTest>
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
+#include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 #include "ui_support.h"
 
+using brelox::testing::saveScreen;
 using brelox::testing::TempDir;
 using brelox::testing::whenModal;
 using brelox::ui::FrmMain;
@@ -56,6 +59,64 @@ void writeGame(const TempDir& dir) {
 class AdjudicationTest : public QObject {
     Q_OBJECT
 private slots:
+    void wholeSeasonThroughTheDialogs() {
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 3080 \r\n");  // 0x800 0x400 0x8
+        TempDir games;
+        writeGame(games);
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        QCOMPARE(w.gs().optionBits, opt::ShowOutput | opt::ShowProcessing | opt::AdvanceSeason);
+        w.resize(760, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(brelox::ui::openGameAt(w, games.file("TEST.GMF")));
+        QVERIFY(w.gs().gameOpen);
+        saveScreen(&w, "main-window-before");
+
+        // The faulty order: Continue.
+        QString faulty;
+        QString statusDuringDialog;
+        whenModal([&](QWidget* d) {
+            QCOMPARE(d->objectName(), QString("frmProcessing"));
+            faulty = d->findChild<QPlainTextEdit*>("txtProcessing")->toPlainText();
+            statusDuringDialog = w.statusText();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        // The retreat of the German army: Picardy.
+        QStringList items;
+        QString label;
+        whenModal([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Set Retreats"));
+            label = d->findChild<QLabel*>("lblRetreats")->text();
+            auto* list = d->findChild<QListWidget*>("lstRetreats");
+            for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+            saveScreen(d, "retreat-dialog-run");
+            list->setCurrentRow(items.indexOf("pic "));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        w.action("mnuGAdjud")->trigger();
+
+        QCOMPARE(faulty, QString("Order 2: A(xyz) - bur"));
+        QVERIFY(!statusDuringDialog.isEmpty());
+        QCOMPARE(label, QString("Retreats for German unit A(bur) "));
+        QCOMPARE(items, QStringList({"Disband by Player", "Disband by GM", "No Retreat Ordered",
+                                     "gas ", "pic "}));
+        // The output file is shown, the season advanced, the log visible.
+        QVERIFY(!w.editWindow.isNull());
+        QCOMPARE(w.editWindow->windowTitle(), QString("Edit TESTS01.OUT"));
+        QVERIFY(w.editWindow->textBox()->toPlainText().contains("bur"));
+        QCOMPARE(w.findChild<QLabel*>("lblSeasonVal")->text(), QString("Autumn 1901"));
+        QVERIFY(w.findChild<QWidget*>("txtMain")->isVisible());
+        QVERIFY(w.findChild<QPlainTextEdit*>("txtMain")->toPlainText().contains("retreats to pic"));
+        const std::string units = games.read("TESTA01.UNI");
+        QVERIFY2(units.find("G    A         pic") != std::string::npos, units.c_str());
+        QVERIFY(units.find("F    A         bur") != std::string::npos);
+        saveScreen(w.editWindow, "output-after-adjudication");
+        w.editWindow->leave();
+        saveScreen(&w, "main-window-after");
+    }
+
     void stopEndsTheRunWithNothingWritten() {
         TempDir program;
         program.write("BRELOX.INI", "[Options]\r\nOther options= 8 \r\n");

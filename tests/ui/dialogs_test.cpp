@@ -277,6 +277,9 @@ private slots:
         FrmMain w(dir.path());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Shortcuts work only in the active window.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F1);
         auto* viewer = w.findChild<brelox::ui::HelpViewer*>();
         QVERIFY(viewer != nullptr);

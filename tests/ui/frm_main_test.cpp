@@ -236,6 +236,9 @@ private slots:
         FrmMain w(dir.path());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Shortcuts work only in the active window.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(w.editWindow.isNull());
         // The Game menu is hidden: its shortcuts do nothing either.
@@ -250,6 +253,48 @@ private slots:
         QCOMPARE(w.editWindow->windowTitle(), QString("Edit DEMOS01.ORD"));
         QCOMPARE(w.editWindow->textBox()->toPlainText(), QString("A PAR-BUR\n"));
         w.editWindow->leave();
+    }
+
+    void editMenuOpensEachFileUnderItsCaption() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        fakeOpenGame(w, dir, 3);
+        auto& gs = w.gs();
+        const struct {
+            const char* action;
+            std::string* path;
+            std::string* title;
+            const char* file;
+        } rows[] = {
+            {"mnuEMap", &gs.mapPath, &gs.mapTitle, "DEMO.MAP"},
+            {"mnuEType", &gs.unitTypesPath, &gs.unitTypesTitle, "DEMO.TYP"},
+            {"mnuECoun", &gs.countriesPath, &gs.countriesTitle, "DEMOS01.COU"},
+            {"mnuEUnits", &gs.unitsPath, &gs.unitsTitle, "DEMOS01.UNI"},
+            {"mnuECounOut", &gs.nextCountriesPath, &gs.nextCountriesTitle, "DEMOA01.COU"},
+            {"mnuEUnitsOut", &gs.nextUnitsPath, &gs.nextUnitsTitle, "DEMOA01.UNI"},
+            {"mnuEOutput", &gs.outputPath, &gs.outputTitle, "DEMOS01.OUT"},
+        };
+        for (const auto& row : rows) {
+            *row.path = dir.file(row.file);
+            *row.title = row.file;
+            dir.write(row.file, std::string("contents of ") + row.file + "\r\n");
+        }
+        dir.write("DEMO.GMF", "contents of DEMO.GMF\r\n");
+        w.refreshMenus();
+        auto opens = [&w](const char* action, const QString& file) {
+            w.action(action)->trigger();
+            QVERIFY2(w.editWindow, action);
+            QCOMPARE(w.editWindow->windowTitle(), "Edit " + file);
+            QCOMPARE(w.editWindow->textBox()->toPlainText(), "contents of " + file + "\n");
+            QVERIFY(w.editWindow->leave());
+            QTRY_VERIFY(w.editWindow.isNull());
+        };
+        for (const auto& row : rows) {
+            QCOMPARE(w.action(row.action)->text().section('\t', 1),
+                     QString(row.file) + (QString(row.action) == "mnuEOutput" ? "   F8" : ""));
+            opens(row.action, row.file);
+        }
+        opens("mnuEGame", "DEMO.GMF");
     }
 
     void gameCaptionIsCutToFit() {
