@@ -49,9 +49,8 @@ public:
     std::string text;
 
     bool flush() {
-        std::string error;
-        if (!appendToFile(gs_.outputPath, std::string_view(text).substr(written_), error)) {
-            messageBox(gs_, error, gs_.outputTitle);
+        if (!appendOrReport(gs_, gs_.outputPath, std::string_view(text).substr(written_),
+                            gs_.outputTitle)) {
             return false;
         }
         written_ = text.size();
@@ -331,12 +330,7 @@ bool settleAdjustments(GameState& gs) {
     for (const std::string& line : builds) {
         moves += line.substr(0, 15) + std::string(36, ' ') + columnRest(line, 16) + "\r\n";
     }
-    std::string error;
-    if (!appendToFile(gs.unitMovesPath, moves, error)) {
-        messageBox(gs, error, gs.nextUnitsTitle);
-        return false;
-    }
-    return true;
+    return appendOrReport(gs, gs.unitMovesPath, moves, gs.nextUnitsTitle);
 }
 
 }  // namespace brelox

@@ -171,11 +171,7 @@ bool updateOwnership(GameState& gs) {
     } else {
         writeNormalSection(gs, owned, section);
     }
-    std::string error;
-    if (!appendToFile(gs.outputPath, section, error)) {
-        messageBox(gs, error, gs.outputTitle);
-        return false;
-    }
+    if (!appendOrReport(gs, gs.outputPath, section, gs.outputTitle)) return false;
     for (std::size_t k = 0; k < gs.countries.size(); ++k) gs.countries[k].ownedCentres = owned[k];
     return writeCountries(gs, true);
 }

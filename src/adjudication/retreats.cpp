@@ -261,12 +261,7 @@ bool settleRetreats(GameState& gs) {
         if (version >= 3) moves += unitMovesLine(o) + "\r\n";
     }
     if (!writeNextUnitsFile(gs, unitLines, true)) return false;
-    std::string error;
-    if (!saveFileAtomic(gs.unitMovesPath, moves, error)) {
-        messageBox(gs, error, gs.nextUnitsTitle);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, gs.unitMovesPath, moves, gs.nextUnitsTitle);
 }
 
 }  // namespace brelox

@@ -155,12 +155,8 @@ bool writeCountries(GameState& gs, bool next) {
     }
     lines.emplace_back();
 
-    std::string error;
-    if (!saveFileAtomic(next ? gs.nextCountriesPath : gs.countriesPath, joinLines(lines), error)) {
-        messageBox(gs, error, gs.countriesTitle);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, next ? gs.nextCountriesPath : gs.countriesPath, joinLines(lines),
+                        gs.countriesTitle);
 }
 
 }  // namespace brelox

@@ -80,12 +80,7 @@ bool writeGameFile(GameState& gs) {
         "Starting date: " + info.startingDate,
         "Season number: " + std::to_string(info.seasonNumber),
     };
-    std::string error;
-    if (!saveFileAtomic(gs.gamePath, joinLines(lines), error)) {
-        messageBox(gs, error, gs.gameName);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, gs.gamePath, joinLines(lines), gs.gameName);
 }
 
 }  // namespace brelox

@@ -82,12 +82,7 @@ bool writeNextUnitsFile(GameState& gs, const std::vector<std::string>& lines,
         content += "\r\n";
     }
     content += joinLines(lines);
-    std::string error;
-    if (!saveFileAtomic(gs.nextUnitsPath, content, error)) {
-        messageBox(gs, error, gs.nextUnitsTitle);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, gs.nextUnitsPath, content, gs.nextUnitsTitle);
 }
 
 }  // namespace brelox

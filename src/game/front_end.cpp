@@ -1,6 +1,7 @@
 #include "game/front_end.h"
 
 #include "data/game_state.h"
+#include "data/text_file.h"
 
 namespace brelox {
 
@@ -15,6 +16,22 @@ void appendLog(GameState& gs, const std::string& text) { gs.ui().appendLog(text)
 
 void messageBox(GameState& gs, const std::string& text, const std::string& title) {
     gs.ui().messageBox(text, title);
+}
+
+bool saveOrReport(GameState& gs, const std::string& path, std::string_view content,
+                  const std::string& title) {
+    std::string error;
+    if (saveFileAtomic(path, content, error)) return true;
+    messageBox(gs, error, title);
+    return false;
+}
+
+bool appendOrReport(GameState& gs, const std::string& path, std::string_view content,
+                    const std::string& title) {
+    std::string error;
+    if (appendToFile(path, content, error)) return true;
+    messageBox(gs, error, title);
+    return false;
 }
 
 bool confirmOrderError(GameState& gs, int row, bool classOne) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brelox {
@@ -62,6 +63,14 @@ void showStatus(GameState& gs, const std::string& text);
 void clearStatus(GameState& gs);
 void appendLog(GameState& gs, const std::string& text);
 void messageBox(GameState& gs, const std::string& text, const std::string& title);
+
+// Replaces the file at `path` atomically (or appends to it). On failure shows
+// the system's error text in a message box titled `title` and returns false;
+// the old file is then left as it was.
+bool saveOrReport(GameState& gs, const std::string& path, std::string_view content,
+                  const std::string& title);
+bool appendOrReport(GameState& gs, const std::string& path, std::string_view content,
+                    const std::string& title);
 
 // The processing dialog for a faulty order of `row`. Either answer clears the
 // status line. On "Continue" marks the row: illegal for a class-1 error,

@@ -279,12 +279,7 @@ bool writeMovementReport(GameState& gs) {
     } else {
         writeNormalReport(gs, out, style == ReportStyle::Condensed);
     }
-    std::string error;
-    if (!saveFileAtomic(gs.outputPath, out, error)) {
-        messageBox(gs, error, gs.outputTitle);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, gs.outputPath, out, gs.outputTitle);
 }
 
 }  // namespace brelox

@@ -201,12 +201,7 @@ bool writeSettings(GameState& gs) {
         lines.push_back(k.key + gs.Translation.*k.word);
     }
 
-    std::string error;
-    if (!saveFileAtomic(gs.iniPath, joinLines(lines), error)) {
-        messageBox(gs, error, kTitle);
-        return false;
-    }
-    return true;
+    return saveOrReport(gs, gs.iniPath, joinLines(lines), kTitle);
 }
 
 }  // namespace brelox
