@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "adjudication/adjustments.h"
-#include "adjudication/ownership.h"
+#include "adjudication/adjudication_run.h"
 #include "adjudication/resolution_loop.h"
 #include "adjudication/retreats.h"
 #include "data/game_state.h"
@@ -21,7 +20,6 @@
 #include "game/game_session.h"
 #include "orders/parse_loop.h"
 #include "orders/parser.h"
-#include "reports/movement_report.h"
 #include "settings/settings.h"
 #include "support/board_checks.h"
 #include "support/recording_front_end.h"
@@ -178,15 +176,7 @@ TEST_P(SampleGamesTest, EarlierSeasonsReplayToTheirFiles) {
     while (gs.gameInfo.seasonNumber > game.firstSeason) ASSERT_TRUE(changeSeason(gs, -1, false));
     for (int season = game.firstSeason; season < game.season; ++season) {
         SCOPED_TRACE("season " + std::to_string(season));
-        ASSERT_TRUE(loadSeason(gs, true));
-        ASSERT_TRUE(parseOrders(gs));
-        crossCheckOrders(gs);
-        ASSERT_TRUE(resolveMoves(gs));
-        writeMovementReport(gs);
-        settleRetreats(gs);
-        writeMovementReport(gs);
-        updateOwnership(gs);
-        settleAdjustments(gs);
+        ASSERT_TRUE(runAdjudication(gs));
         for (const auto& [path, title] : {std::pair{gs.outputPath, gs.outputTitle},
                                           {gs.nextUnitsPath, gs.nextUnitsTitle},
                                           {gs.nextCountriesPath, gs.nextCountriesTitle}}) {
