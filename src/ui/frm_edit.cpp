@@ -107,6 +107,15 @@ void FrmEdit::load(const std::string& path, const std::string& title, int helpTo
     updateButtons();
 }
 
+QStringList FrmEdit::textLines() const {
+    // The raw text: the plain-text view would turn no-break spaces (0xA0)
+    // into ordinary spaces and so change bytes the user never touched.
+    QString text = text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    return text.split('\n');
+}
+
 void FrmEdit::updateButtons() {
     save_->setEnabled(modified_);
     print_->setEnabled(!text_->document()->isEmpty());
@@ -164,7 +173,7 @@ bool FrmEdit::leave() {
 bool FrmEdit::save() {
     std::string bytes;
     QChar bad;
-    const QStringList lines = text_->toPlainText().split('\n');
+    const QStringList lines = textLines();
     if (!toCp1252(lines.join("\r\n") + "\r\n", bytes, bad)) {
         asking_ = true;
         QMessageBox box(
@@ -257,7 +266,7 @@ void FrmEdit::print() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fromPath(pdfPath));
     }
-    const QStringList lines = text_->toPlainText().split('\n');
+    const QStringList lines = textLines();
     const bool outputFile =
         title_.size() >= 3 && toUpper(title_.substr(title_.size() - 3)) == "OUT";
     const int pages = printTextLines(printer, lines, outputFile);

@@ -63,6 +63,7 @@ private:
     QPushButton* save_;
     QPushButton* cancel_;
 
+    QStringList textLines() const;
     void applySettingsFont();
     void updateButtons();
     void chooseFont();

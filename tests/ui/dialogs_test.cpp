@@ -256,6 +256,32 @@ private slots:
         QTRY_VERIFY(edit.isNull());
     }
 
+    void editWindowSavesUntouchedBytesUnchanged() {
+        // Every byte but the line ends, among them the no-break space 0xA0,
+        // control characters and the five bytes Windows-1252 leaves unassigned.
+        std::string bytes;
+        for (int c = 0; c < 256; ++c) {
+            if (c != '\r' && c != '\n') bytes += static_cast<char>(c);
+        }
+        const std::string file =
+            "A\xA0"
+            "B\r\n" +
+            bytes + "\r\nend\r\n";
+        TempDir dir;
+        dir.write("DEMOS01.ORD", file);
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        // A change undone still counts as a change, so Save is offered.
+        edit->textBox()->moveCursor(QTextCursor::End);
+        edit->textBox()->insertPlainText("x");
+        edit->textBox()->textCursor().deletePreviousChar();
+        QVERIFY(edit->modified());
+        QVERIFY(edit->save());
+        // The text ended with a line end, so the file gains one more.
+        QCOMPARE(dir.read("DEMOS01.ORD"), file + "\r\n");
+    }
+
     void helpFileHoldsEveryTopicAndF1OpensIt() {
         std::string bytes, error;
         QVERIFY(
