@@ -66,6 +66,9 @@ FrmEdit::FrmEdit(GameState& gs, Mode mode, QWidget* parent)
         setWindowTitle("View Output");
     }
     addHelpKey(this, &gs_.helpFile, &helpTopic_);
+    // Another window of the program becoming active closes the edit window,
+    // also when the edit window lost its activation to another program first.
+    if (mode_ == Mode::Edit) qApp->installEventFilter(this);
 
     // Placement and font from the settings.
     const WindowPlacement& wp = gs_.editWindowPlacement;
@@ -133,6 +136,14 @@ bool FrmEdit::event(QEvent* e) {
         QTimer::singleShot(0, this, &FrmEdit::checkStillActive);
     }
     return QDialog::event(e);
+}
+
+bool FrmEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !asking_ && !closing_) {
+        QTimer::singleShot(0, this, &FrmEdit::checkStillActive);
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void FrmEdit::checkStillActive() {

@@ -231,6 +231,39 @@ private slots:
         if (edit) edit->close();
     }
 
+    void editWindowLeavesWhenTheMainWindowIsActivatedFromOutside() {
+        // The game master switches to another program and comes back by
+        // clicking the main window: the edit window must not stay open
+        // beside it with its changes.
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QVERIFY(QTest::qWaitForWindowActive(edit));
+        QApplication::setActiveWindow(nullptr);
+        QTest::qWait(50);
+        if (QApplication::activeWindow() != nullptr) {
+            // The offscreen platform always keeps a window active; this runs
+            // on an X server (xvfb-run with QT_QPA_PLATFORM=xcb).
+            edit->leave();
+            QSKIP("this platform does not let the program lose activation");
+        }
+        edit->textBox()->moveCursor(QTextCursor::End);
+        edit->textBox()->insertPlainText("F BRE H");
+        QTest::qWait(20);
+        QVERIFY(edit);  // no window of the program is active: nothing happens
+
+        QString title;
+        answerMessageBox(QMessageBox::Yes, nullptr, &title);
+        QApplication::setActiveWindow(&w);
+        QTRY_COMPARE(title, QString("DEMOS01.ORD"));
+        QTRY_VERIFY(edit.isNull());
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\nF BRE H\r\n"));
+    }
+
     void editWindowCreatesAMissingFileAndRefusesUnencodableText() {
         TempDir dir;
         FrmMain w(dir.path());
