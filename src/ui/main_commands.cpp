@@ -169,9 +169,18 @@ void editOtherFileCommand(FrmMain& w) {
         QMessageBox::warning(&dialog, "Edit File",
                              info.fileName() + " is read-only. Choose another file.");
     }
-    const std::string path = toPath(dialog.selectedFiles().first());
-    const auto slash = path.find_last_of('/');
-    openEditWindow(w, path, slash == std::string::npos ? path : path.substr(slash + 1), 1026);
+    const QString chosen = dialog.selectedFiles().first();
+    // The caption and the save question show the name as text, which the
+    // window holds in Windows-1252 like every other caption; a name with no
+    // such encoding keeps its file-system bytes.
+    const std::string path = toPath(chosen);
+    std::string title;
+    QChar bad;
+    if (!toCp1252(QFileInfo(chosen).fileName(), title, bad)) {
+        const auto slash = path.find_last_of('/');
+        title = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    openEditWindow(w, path, title, 1026);
 }
 
 void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {

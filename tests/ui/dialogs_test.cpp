@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -262,6 +263,28 @@ private slots:
         QTRY_COMPARE(title, QString("DEMOS01.ORD"));
         QTRY_VERIFY(edit.isNull());
         QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\nF BRE H\r\n"));
+    }
+
+    void otherFileShowsItsNameInTheCaption() {
+        TempDir dir;
+        const QString name = QString::fromUtf8("r\u00e8gles.txt");
+        dir.write(name.toStdString(), "x\r\n");
+        const std::string path = dir.file(name.toStdString());
+        FrmMain w(dir.path());
+        whenModal([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Edit File"));
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            dialog->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        w.action("mnuEEdit")->trigger();
+        QVERIFY(w.editWindow);
+        QCOMPARE(w.editWindow->windowTitle(), "Edit " + name);
+        QString text;
+        answerMessageBox(QMessageBox::No, &text, nullptr);
+        w.editWindow->textBox()->insertPlainText("y");
+        w.editWindow->leave();
+        QCOMPARE(text, "Do you want to save file " + name + "?");
     }
 
     void editWindowCreatesAMissingFileAndRefusesUnencodableText() {
