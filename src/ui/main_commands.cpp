@@ -77,6 +77,8 @@ void openGameCommand(FrmMain& w) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix("GMF");
+    static const int kOpenGameTopic = 1073;
+    addHelpKey(&dialog, &gs.helpFile, &kOpenGameTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::string chosen = toPath(dialog.selectedFiles().first());
     if (gs.gameOpen) closeGameCommand(w);
@@ -162,6 +164,8 @@ void editOtherFileCommand(FrmMain& w) {
     // A name that does not exist yet is accepted: saving creates the file.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    static const int kEditFileTopic = 1026;
+    addHelpKey(&dialog, &w.gs().helpFile, &kEditFileTopic);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         const QFileInfo info(dialog.selectedFiles().first());

@@ -265,6 +265,40 @@ private slots:
         QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\nF BRE H\r\n"));
     }
 
+    void fileDialogsOpenTheirHelpTopicOnF1_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("Open Game") << "mnuFOpen"
+                                   << "Open Game" << 1073;
+        QTest::newRow("Other File") << "mnuEEdit"
+                                    << "Edit File" << 1026;
+    }
+    void fileDialogsOpenTheirHelpTopicOnF1() {
+        QFETCH(QString, action);
+        TempDir dir;
+        FrmMain w(dir.path());
+        QString shownTitle;
+        int shownTopic = 0;
+        whenModal([&](QWidget* d) {
+            shownTitle = d->windowTitle();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClick(d, Qt::Key_F1);
+            auto* viewer = d->findChild<brelox::ui::HelpViewer*>();
+            if (viewer != nullptr) {
+                shownTopic = viewer->currentTopic();
+                viewer->close();
+            }
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        w.action(action)->trigger();
+        QFETCH(QString, title);
+        QCOMPARE(shownTitle, title);
+        QFETCH(int, topic);
+        QCOMPARE(shownTopic, topic);
+        QVERIFY(w.editWindow.isNull());
+    }
+
     void otherFileShowsItsNameInTheCaption() {
         TempDir dir;
         const QString name = QString::fromUtf8("r\u00e8gles.txt");
