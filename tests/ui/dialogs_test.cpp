@@ -413,6 +413,14 @@ private slots:
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.timer()->interval(), 3000);
         QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        // Only its timer closes the splash.
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+        splash.timer()->setInterval(0);
+        splash.timer()->start();
+        QTRY_VERIFY(!splash.isVisible());
 
         TempDir dir;
         FrmMain w(dir.path());
