@@ -346,6 +346,30 @@ private slots:
         QTRY_VERIFY(edit.isNull());
     }
 
+    void aFailedSaveKeepsTheWindowAndItsText() {
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        edit->textBox()->insertPlainText("F BRE H\n");
+        brelox::setWriteFailureHookForTesting(
+            [](const std::string&) { return std::string("No space left on device"); });
+        QString text, title;
+        answerMessageBox(QMessageBox::Ok, &text, &title);
+        const bool saved = edit->save();
+        brelox::setWriteFailureHookForTesting(nullptr);
+        QVERIFY(!saved);
+        QCOMPARE(text, QString("No space left on device"));
+        QCOMPARE(title, QString("DEMOS01.ORD"));
+        QTest::qWait(20);
+        QVERIFY(edit && edit->isVisible() && edit->modified());
+        QCOMPARE(edit->textBox()->toPlainText(), QString("F BRE H\nA PAR-BUR\n"));
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\n"));
+        QVERIFY(edit->save());
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("F BRE H\r\nA PAR-BUR\r\n\r\n"));
+    }
+
     void editWindowSavesUntouchedBytesUnchanged() {
         // Every byte but the line ends, among them the no-break space 0xA0,
         // control characters and the five bytes Windows-1252 leaves unassigned.
