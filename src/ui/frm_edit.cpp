@@ -207,6 +207,7 @@ bool FrmEdit::save() {
         return false;
     }
     modified_ = false;
+    emit saved();
     finish();
     return true;
 }

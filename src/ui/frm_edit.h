@@ -42,6 +42,10 @@ public:
     // closes. On failure shows the error and stays open.
     bool save();
 
+signals:
+    // The text was written to editPath().
+    void saved();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

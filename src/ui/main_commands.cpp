@@ -187,12 +187,22 @@ void editOtherFileCommand(FrmMain& w) {
     openEditWindow(w, path, title, 1026);
 }
 
+void reopenGameIfItsFileWasSaved(FrmMain& w, const std::string& savedPath) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen || resolvePath(savedPath) != resolvePath(gs.gamePath)) return;
+    const std::string path = gs.gamePath;
+    closeGameCommand(w);
+    if (!openGameAt(w, path)) showStatus(gs, "Cannot open game " + gs.gameName);
+}
+
 void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {
     if (w.editWindow && !w.editWindow->leave()) return;
     GameState& gs = w.gs();
     BusyPointer busy(gs.ui());
     auto* edit = new FrmEdit(gs, FrmEdit::Mode::Edit, &w);
     w.editWindow = edit;
+    QObject::connect(edit, &FrmEdit::saved, &w,
+                     [&w, path] { reopenGameIfItsFileWasSaved(w, path); });
     // Files are looked up without regard to case.
     edit->load(resolvePath(path), title, helpTopic);
     edit->show();

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
+#include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 #include "ui_support.h"
@@ -108,6 +110,30 @@ private slots:
         QCOMPARE(w.statusText(), QString());
         // The game file records the current season.
         QVERIFY(games.read("GAME.GMF").find("Season number: 1") != std::string::npos);
+    }
+
+    void anEditedGameFileIsNotOverwrittenByTheNextStep() {
+        // Each season step rewrites the game file from memory, so the game
+        // is read again once the game master saves its file.
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
+        TempDir games;
+        writeGame(games, "GAME", "A Game");
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        QVERIFY(brelox::ui::openGameAt(w, games.file("GAME.GMF")));
+        w.action("mnuEGame")->trigger();
+        QPointer<brelox::ui::FrmEdit> edit = w.editWindow;
+        QVERIFY(edit);
+        edit->textBox()->setPlainText(edit->textBox()->toPlainText().replace("A Game", "Renamed"));
+        QVERIFY(edit->save());
+        QCOMPARE(labelText(w, "lblGame"), QString("Renamed (GAME)"));
+
+        brelox::ui::stepSeason(w, 1);
+        QCOMPARE(w.gs().gameInfo.seasonNumber, 2);
+        const std::string file = games.read("GAME.GMF");
+        QVERIFY2(file.find("Full game name: Renamed\r\n") != std::string::npos, file.c_str());
+        QVERIFY(file.find("Season number: 2\r\n") != std::string::npos);
     }
 
     void commandLineGameThatDoesNotExist() {
