@@ -187,12 +187,29 @@ void editOtherFileCommand(FrmMain& w) {
     openEditWindow(w, path, title, 1026);
 }
 
-void reopenGameIfItsFileWasSaved(FrmMain& w, const std::string& savedPath) {
+void readAgainAfterSave(FrmMain& w, const std::string& savedPath) {
     GameState& gs = w.gs();
-    if (!gs.gameOpen || resolvePath(savedPath) != resolvePath(gs.gamePath)) return;
-    const std::string path = gs.gamePath;
-    closeGameCommand(w);
-    if (!openGameAt(w, path)) showStatus(gs, "Cannot open game " + gs.gameName);
+    const std::string saved = resolvePath(savedPath);
+    if (saved == resolvePath(gs.iniPath)) {
+        // Start values first, as at start-up, so that a key the game master
+        // removed does not come back from memory.
+        gs.optionBits = 0;
+        gs.mainWindowPlacement = WindowPlacement();
+        gs.editWindowPlacement = WindowPlacement();
+        gs.editFontName.clear();
+        gs.editFontSize = 0;
+        gs.editFontBold = false;
+        gs.editFontItalic = false;
+        gs.recentGames = {};
+        gs.Translation = TranslationTable();
+        readSettings(gs);
+        w.refreshMenus();
+        w.layOut(false);
+    } else if (gs.gameOpen && saved == resolvePath(gs.gamePath)) {
+        const std::string path = gs.gamePath;
+        closeGameCommand(w);
+        if (!openGameAt(w, path)) showStatus(gs, "Cannot open game " + gs.gameName);
+    }
 }
 
 void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {
@@ -201,8 +218,7 @@ void openEditWindow(FrmMain& w, const std::string& path, const std::string& titl
     BusyPointer busy(gs.ui());
     auto* edit = new FrmEdit(gs, FrmEdit::Mode::Edit, &w);
     w.editWindow = edit;
-    QObject::connect(edit, &FrmEdit::saved, &w,
-                     [&w, path] { reopenGameIfItsFileWasSaved(w, path); });
+    QObject::connect(edit, &FrmEdit::saved, &w, [&w, path] { readAgainAfterSave(w, path); });
     // Files are looked up without regard to case.
     edit->load(resolvePath(path), title, helpTopic);
     edit->show();

@@ -136,6 +136,33 @@ private slots:
         QVERIFY(file.find("Season number: 2\r\n") != std::string::npos);
     }
 
+    void anEditedSettingsFileIsNotOverwrittenAtClose() {
+        // The translation words are changed by editing the settings file;
+        // the program writes its settings from memory when it closes.
+        TempDir program;
+        program.write("BRELOX.INI",
+                      "[Options]\r\nOther options= 0 \r\n[Lastopen]\r\nGame1=/g/A.GMF\r\n"
+                      "[Translation]\r\nSTANDS=Stands\r\n");
+        {
+            FrmMain w(program.path());
+            brelox::ui::mainWindowLoad(w);
+            brelox::ui::openEditWindow(w, w.gs().iniPath, "BRELOX.INI", 1026);
+            QPlainTextEdit* text = w.editWindow->textBox();
+            text->setPlainText(text->toPlainText()
+                                   .replace("Stands", "Tient")
+                                   .replace("Other options= 0", "Other options= 512")
+                                   .replace("Game1=/g/A.GMF", "Game1=/g/B.GMF"));
+            QVERIFY(w.editWindow->save());
+            QCOMPARE(w.gs().optionBits, brelox::opt::Sounds);
+            QCOMPARE(w.action("mnuFList(1)")->text(), QString("&1: /g/B.GMF"));
+            QVERIFY(w.close());
+        }
+        const std::string ini = program.read("BRELOX.INI");
+        QVERIFY2(ini.find("STANDS=Tient\r\n") != std::string::npos, ini.c_str());
+        QVERIFY(ini.find("Other options= 512 \r\n") != std::string::npos);
+        QVERIFY(ini.find("Game1=/g/B.GMF\r\n") != std::string::npos);
+    }
+
     void commandLineGameThatDoesNotExist() {
         TempDir program;
         program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
