@@ -17,6 +17,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Escape closes the About box; the splash only goes when its timer fires.
+    void reject() override {
+        if (timer_ == nullptr) QDialog::reject();
+    }
 
 private:
     QTimer* timer_ = nullptr;

@@ -66,6 +66,9 @@ FrmEdit::FrmEdit(GameState& gs, Mode mode, QWidget* parent)
         setWindowTitle("View Output");
     }
     addHelpKey(this, &gs_.helpFile, &helpTopic_);
+    // Another window of the program becoming active closes the edit window,
+    // also when the edit window lost its activation to another program first.
+    if (mode_ == Mode::Edit) qApp->installEventFilter(this);
 
     // Placement and font from the settings.
     const WindowPlacement& wp = gs_.editWindowPlacement;
@@ -107,6 +110,15 @@ void FrmEdit::load(const std::string& path, const std::string& title, int helpTo
     updateButtons();
 }
 
+QStringList FrmEdit::textLines() const {
+    // The raw text: the plain-text view would turn no-break spaces (0xA0)
+    // into ordinary spaces and so change bytes the user never touched.
+    QString text = text_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    return text.split('\n');
+}
+
 void FrmEdit::updateButtons() {
     save_->setEnabled(modified_);
     print_->setEnabled(!text_->document()->isEmpty());
@@ -124,6 +136,14 @@ bool FrmEdit::event(QEvent* e) {
         QTimer::singleShot(0, this, &FrmEdit::checkStillActive);
     }
     return QDialog::event(e);
+}
+
+bool FrmEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !asking_ && !closing_) {
+        QTimer::singleShot(0, this, &FrmEdit::checkStillActive);
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void FrmEdit::checkStillActive() {
@@ -164,7 +184,7 @@ bool FrmEdit::leave() {
 bool FrmEdit::save() {
     std::string bytes;
     QChar bad;
-    const QStringList lines = text_->toPlainText().split('\n');
+    const QStringList lines = textLines();
     if (!toCp1252(lines.join("\r\n") + "\r\n", bytes, bad)) {
         asking_ = true;
         QMessageBox box(
@@ -187,6 +207,7 @@ bool FrmEdit::save() {
         return false;
     }
     modified_ = false;
+    emit saved();
     finish();
     return true;
 }
@@ -257,7 +278,7 @@ void FrmEdit::print() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(fromPath(pdfPath));
     }
-    const QStringList lines = text_->toPlainText().split('\n');
+    const QStringList lines = textLines();
     const bool outputFile =
         title_.size() >= 3 && toUpper(title_.substr(title_.size() - 3)) == "OUT";
     const int pages = printTextLines(printer, lines, outputFile);

@@ -42,8 +42,13 @@ public:
     // closes. On failure shows the error and stays open.
     bool save();
 
+signals:
+    // The text was written to editPath().
+    void saved();
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void reject() override;
@@ -63,6 +68,7 @@ private:
     QPushButton* save_;
     QPushButton* cancel_;
 
+    QStringList textLines() const;
     void applySettingsFont();
     void updateButtons();
     void chooseFont();

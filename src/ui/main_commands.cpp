@@ -77,6 +77,8 @@ void openGameCommand(FrmMain& w) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix("GMF");
+    static const int kOpenGameTopic = 1073;
+    addHelpKey(&dialog, &gs.helpFile, &kOpenGameTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::string chosen = toPath(dialog.selectedFiles().first());
     if (gs.gameOpen) closeGameCommand(w);
@@ -162,6 +164,8 @@ void editOtherFileCommand(FrmMain& w) {
     // A name that does not exist yet is accepted: saving creates the file.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    static const int kEditFileTopic = 1026;
+    addHelpKey(&dialog, &w.gs().helpFile, &kEditFileTopic);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         const QFileInfo info(dialog.selectedFiles().first());
@@ -169,9 +173,43 @@ void editOtherFileCommand(FrmMain& w) {
         QMessageBox::warning(&dialog, "Edit File",
                              info.fileName() + " is read-only. Choose another file.");
     }
-    const std::string path = toPath(dialog.selectedFiles().first());
-    const auto slash = path.find_last_of('/');
-    openEditWindow(w, path, slash == std::string::npos ? path : path.substr(slash + 1), 1026);
+    const QString chosen = dialog.selectedFiles().first();
+    // The caption and the save question show the name as text, which the
+    // window holds in Windows-1252 like every other caption; a name with no
+    // such encoding keeps its file-system bytes.
+    const std::string path = toPath(chosen);
+    std::string title;
+    QChar bad;
+    if (!toCp1252(QFileInfo(chosen).fileName(), title, bad)) {
+        const auto slash = path.find_last_of('/');
+        title = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    openEditWindow(w, path, title, 1026);
+}
+
+void readAgainAfterSave(FrmMain& w, const std::string& savedPath) {
+    GameState& gs = w.gs();
+    const std::string saved = resolvePath(savedPath);
+    if (saved == resolvePath(gs.iniPath)) {
+        // Start values first, as at start-up, so that a key the game master
+        // removed does not come back from memory.
+        gs.optionBits = 0;
+        gs.mainWindowPlacement = WindowPlacement();
+        gs.editWindowPlacement = WindowPlacement();
+        gs.editFontName.clear();
+        gs.editFontSize = 0;
+        gs.editFontBold = false;
+        gs.editFontItalic = false;
+        gs.recentGames = {};
+        gs.Translation = TranslationTable();
+        readSettings(gs);
+        w.refreshMenus();
+        w.layOut(false);
+    } else if (gs.gameOpen && saved == resolvePath(gs.gamePath)) {
+        const std::string path = gs.gamePath;
+        closeGameCommand(w);
+        if (!openGameAt(w, path)) showStatus(gs, "Cannot open game " + gs.gameName);
+    }
 }
 
 void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic) {
@@ -180,6 +218,7 @@ void openEditWindow(FrmMain& w, const std::string& path, const std::string& titl
     BusyPointer busy(gs.ui());
     auto* edit = new FrmEdit(gs, FrmEdit::Mode::Edit, &w);
     w.editWindow = edit;
+    QObject::connect(edit, &FrmEdit::saved, &w, [&w, path] { readAgainAfterSave(w, path); });
     // Files are looked up without regard to case.
     edit->load(resolvePath(path), title, helpTopic);
     edit->show();

@@ -55,6 +55,12 @@ void editOtherFileCommand(FrmMain& w);
 // Opens `path` in the edit window (closing an open one first, which may ask
 // to save; a Cancel there stops here).
 void openEditWindow(FrmMain& w, const std::string& path, const std::string& title, int helpTopic);
+// The settings and the open game's header are held in memory and written
+// back from there (the settings at close and after Options or an open, the
+// game file at every season step). When the game master saves one of these
+// files in the edit window, it is read again, so the saved text is what gets
+// written back.
+void readAgainAfterSave(FrmMain& w, const std::string& savedPath);
 void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -231,6 +232,95 @@ private slots:
         if (edit) edit->close();
     }
 
+    void editWindowLeavesWhenTheMainWindowIsActivatedFromOutside() {
+        // The game master switches to another program and comes back by
+        // clicking the main window: the edit window must not stay open
+        // beside it with its changes.
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QVERIFY(QTest::qWaitForWindowActive(edit));
+        QApplication::setActiveWindow(nullptr);
+        QTest::qWait(50);
+        if (QApplication::activeWindow() != nullptr) {
+            // The offscreen platform always keeps a window active; this runs
+            // on an X server (xvfb-run with QT_QPA_PLATFORM=xcb).
+            edit->leave();
+            QSKIP("this platform does not let the program lose activation");
+        }
+        edit->textBox()->moveCursor(QTextCursor::End);
+        edit->textBox()->insertPlainText("F BRE H");
+        QTest::qWait(20);
+        QVERIFY(edit);  // no window of the program is active: nothing happens
+
+        QString title;
+        answerMessageBox(QMessageBox::Yes, nullptr, &title);
+        QApplication::setActiveWindow(&w);
+        QTRY_COMPARE(title, QString("DEMOS01.ORD"));
+        QTRY_VERIFY(edit.isNull());
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\nF BRE H\r\n"));
+    }
+
+    void fileDialogsOpenTheirHelpTopicOnF1_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("Open Game") << "mnuFOpen"
+                                   << "Open Game" << 1073;
+        QTest::newRow("Other File") << "mnuEEdit"
+                                    << "Edit File" << 1026;
+    }
+    void fileDialogsOpenTheirHelpTopicOnF1() {
+        QFETCH(QString, action);
+        TempDir dir;
+        FrmMain w(dir.path());
+        QString shownTitle;
+        int shownTopic = 0;
+        whenModal([&](QWidget* d) {
+            shownTitle = d->windowTitle();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QTest::keyClick(d, Qt::Key_F1);
+            auto* viewer = d->findChild<brelox::ui::HelpViewer*>();
+            if (viewer != nullptr) {
+                shownTopic = viewer->currentTopic();
+                viewer->close();
+            }
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        w.action(action)->trigger();
+        QFETCH(QString, title);
+        QCOMPARE(shownTitle, title);
+        QFETCH(int, topic);
+        QCOMPARE(shownTopic, topic);
+        QVERIFY(w.editWindow.isNull());
+    }
+
+    void otherFileShowsItsNameInTheCaption() {
+        TempDir dir;
+        const QString name = QString::fromUtf8("r\u00e8gles.txt");
+        dir.write(name.toStdString(), "x\r\n");
+        const std::string path = dir.file(name.toStdString());
+        FrmMain w(dir.path());
+        whenModal([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QString("Edit File"));
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            dialog->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        w.action("mnuEEdit")->trigger();
+        QVERIFY(w.editWindow);
+        QCOMPARE(w.editWindow->windowTitle(), "Edit " + name);
+        QString text;
+        answerMessageBox(QMessageBox::No, &text, nullptr);
+        w.editWindow->textBox()->insertPlainText("y");
+        w.editWindow->leave();
+        QCOMPARE(text, "Do you want to save file " + name + "?");
+    }
+
     void editWindowCreatesAMissingFileAndRefusesUnencodableText() {
         TempDir dir;
         FrmMain w(dir.path());
@@ -254,6 +344,56 @@ private slots:
         QVERIFY(edit->save());
         QCOMPARE(dir.read("NEWS01.ORD"), std::string("Caf\xE9 \x80\r\n"));
         QTRY_VERIFY(edit.isNull());
+    }
+
+    void aFailedSaveKeepsTheWindowAndItsText() {
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        edit->textBox()->insertPlainText("F BRE H\n");
+        brelox::setWriteFailureHookForTesting(
+            [](const std::string&) { return std::string("No space left on device"); });
+        QString text, title;
+        answerMessageBox(QMessageBox::Ok, &text, &title);
+        const bool saved = edit->save();
+        brelox::setWriteFailureHookForTesting(nullptr);
+        QVERIFY(!saved);
+        QCOMPARE(text, QString("No space left on device"));
+        QCOMPARE(title, QString("DEMOS01.ORD"));
+        QTest::qWait(20);
+        QVERIFY(edit && edit->isVisible() && edit->modified());
+        QCOMPARE(edit->textBox()->toPlainText(), QString("F BRE H\nA PAR-BUR\n"));
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\n"));
+        QVERIFY(edit->save());
+        QCOMPARE(dir.read("DEMOS01.ORD"), std::string("F BRE H\r\nA PAR-BUR\r\n\r\n"));
+    }
+
+    void editWindowSavesUntouchedBytesUnchanged() {
+        // Every byte but the line ends, among them the no-break space 0xA0,
+        // control characters and the five bytes Windows-1252 leaves unassigned.
+        std::string bytes;
+        for (int c = 0; c < 256; ++c) {
+            if (c != '\r' && c != '\n') bytes += static_cast<char>(c);
+        }
+        const std::string file =
+            "A\xA0"
+            "B\r\n" +
+            bytes + "\r\nend\r\n";
+        TempDir dir;
+        dir.write("DEMOS01.ORD", file);
+        FrmMain w(dir.path());
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        // A change undone still counts as a change, so Save is offered.
+        edit->textBox()->moveCursor(QTextCursor::End);
+        edit->textBox()->insertPlainText("x");
+        edit->textBox()->textCursor().deletePreviousChar();
+        QVERIFY(edit->modified());
+        QVERIFY(edit->save());
+        // The text ended with a line end, so the file gains one more.
+        QCOMPARE(dir.read("DEMOS01.ORD"), file + "\r\n");
     }
 
     void helpFileHoldsEveryTopicAndF1OpensIt() {
@@ -297,6 +437,14 @@ private slots:
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.timer()->interval(), 3000);
         QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        // Only its timer closes the splash.
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTest::keyClick(&splash, Qt::Key_Escape);
+        QVERIFY(splash.isVisible());
+        splash.timer()->setInterval(0);
+        splash.timer()->start();
+        QTRY_VERIFY(!splash.isVisible());
 
         TempDir dir;
         FrmMain w(dir.path());

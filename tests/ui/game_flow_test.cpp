@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
+#include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 #include "ui_support.h"
@@ -108,6 +110,57 @@ private slots:
         QCOMPARE(w.statusText(), QString());
         // The game file records the current season.
         QVERIFY(games.read("GAME.GMF").find("Season number: 1") != std::string::npos);
+    }
+
+    void anEditedGameFileIsNotOverwrittenByTheNextStep() {
+        // Each season step rewrites the game file from memory, so the game
+        // is read again once the game master saves its file.
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
+        TempDir games;
+        writeGame(games, "GAME", "A Game");
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        QVERIFY(brelox::ui::openGameAt(w, games.file("GAME.GMF")));
+        w.action("mnuEGame")->trigger();
+        QPointer<brelox::ui::FrmEdit> edit = w.editWindow;
+        QVERIFY(edit);
+        edit->textBox()->setPlainText(edit->textBox()->toPlainText().replace("A Game", "Renamed"));
+        QVERIFY(edit->save());
+        QCOMPARE(labelText(w, "lblGame"), QString("Renamed (GAME)"));
+
+        brelox::ui::stepSeason(w, 1);
+        QCOMPARE(w.gs().gameInfo.seasonNumber, 2);
+        const std::string file = games.read("GAME.GMF");
+        QVERIFY2(file.find("Full game name: Renamed\r\n") != std::string::npos, file.c_str());
+        QVERIFY(file.find("Season number: 2\r\n") != std::string::npos);
+    }
+
+    void anEditedSettingsFileIsNotOverwrittenAtClose() {
+        // The translation words are changed by editing the settings file;
+        // the program writes its settings from memory when it closes.
+        TempDir program;
+        program.write("BRELOX.INI",
+                      "[Options]\r\nOther options= 0 \r\n[Lastopen]\r\nGame1=/g/A.GMF\r\n"
+                      "[Translation]\r\nSTANDS=Stands\r\n");
+        {
+            FrmMain w(program.path());
+            brelox::ui::mainWindowLoad(w);
+            brelox::ui::openEditWindow(w, w.gs().iniPath, "BRELOX.INI", 1026);
+            QPlainTextEdit* text = w.editWindow->textBox();
+            text->setPlainText(text->toPlainText()
+                                   .replace("Stands", "Tient")
+                                   .replace("Other options= 0", "Other options= 512")
+                                   .replace("Game1=/g/A.GMF", "Game1=/g/B.GMF"));
+            QVERIFY(w.editWindow->save());
+            QCOMPARE(w.gs().optionBits, brelox::opt::Sounds);
+            QCOMPARE(w.action("mnuFList(1)")->text(), QString("&1: /g/B.GMF"));
+            QVERIFY(w.close());
+        }
+        const std::string ini = program.read("BRELOX.INI");
+        QVERIFY2(ini.find("STANDS=Tient\r\n") != std::string::npos, ini.c_str());
+        QVERIFY(ini.find("Other options= 512 \r\n") != std::string::npos);
+        QVERIFY(ini.find("Game1=/g/B.GMF\r\n") != std::string::npos);
     }
 
     void commandLineGameThatDoesNotExist() {
