@@ -1,5 +1,7 @@
 #include "ui/frm_edit.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDialog>
@@ -99,13 +101,20 @@ void FrmEdit::load(const std::string& path, const std::string& title, int helpTo
     std::string bytes;
     std::string error;
     const bool ok = readFile(path, bytes, error);
+    // A file that does not exist opens empty and modified, so Save creates it.
+    // One that exists but cannot be read is reported and opens empty but
+    // unmodified: answering Yes to the save question must not replace it with
+    // nothing.
+    std::error_code ec;
+    const bool unreadable = !ok && std::filesystem::exists(resolvePath(path), ec);
+    if (unreadable) gs_.ui().messageBox(error, title_);
     QString text = ok ? fromCp1252(bytes) : QString();
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     text_->blockSignals(true);
     text_->setPlainText(text);
     text_->blockSignals(false);
-    modified_ = !ok;
+    modified_ = !ok && !unreadable;
     if (mode_ == Mode::Edit) setWindowTitle("Edit " + qs(title_));
     updateButtons();
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <filesystem>
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
@@ -344,6 +345,22 @@ private slots:
         QVERIFY(edit->save());
         QCOMPARE(dir.read("NEWS01.ORD"), std::string("Caf\xE9 \x80\r\n"));
         QTRY_VERIFY(edit.isNull());
+    }
+
+    void anExistingFileThatCannotBeReadIsReportedAndNotOfferedForSaving() {
+        TempDir dir;
+        // A folder in the file's place: it exists but cannot be read as a file.
+        std::filesystem::create_directory(dir.file("DEMOS01.ORD"));
+        FrmMain w(dir.path());
+        QString text, title;
+        answerMessageBox(QMessageBox::Ok, &text, &title);
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QCOMPARE(text, QString("Is a directory"));
+        QCOMPARE(title, QString("DEMOS01.ORD"));
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(!edit->modified());
+        QVERIFY(!edit->findChild<QWidget*>("butSave")->isEnabled());
     }
 
     void aFailedSaveKeepsTheWindowAndItsText() {
