@@ -390,11 +390,12 @@ void FrmMain::restorePlacement() {
 
 void FrmMain::savePlacement() {
     WindowPlacement& wp = gs_.mainWindowPlacement;
-    if (isMaximized()) {
+    // A minimised window (even one minimised from maximised) is remembered as
+    // normal, at its normal position.
+    if (isMaximized() && !isMinimized()) {
         wp.state = 2;  // the normal position stays as read at start
         return;
     }
-    // A minimised window is remembered as normal, at its normal position.
     wp.state = 0;
     const QRect g = isMinimized() ? normalGeometry() : geometry();
     wp.left = twips(g.x());
