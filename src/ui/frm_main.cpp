@@ -115,6 +115,8 @@ void FrmMain::buildBody() {
     picSeason_->setObjectName("picSeason");
     lblGame_ = new QLabel(picSeason_);
     lblGame_->setObjectName("lblGame");
+    // Texts from game files and messages are shown as they are, never as rich text.
+    lblGame_->setTextFormat(Qt::PlainText);
     lblGame_->setAlignment(Qt::AlignCenter);
     lblVersion_ = new QLabel(picSeason_);
     lblVersion_->setObjectName("lblVersion");
@@ -160,6 +162,7 @@ void FrmMain::buildBody() {
     picMain_->setObjectName("picMain");
     lblMsg_ = new QLabel(picMain_);
     lblMsg_->setObjectName("lblMsg");
+    lblMsg_->setTextFormat(Qt::PlainText);
     QPalette mp = lblMsg_->palette();
     mp.setColor(QPalette::WindowText, bgr(0x000080));
     lblMsg_->setPalette(mp);
@@ -172,6 +175,7 @@ void FrmMain::buildBody() {
 
     lblToolMsg_ = new QLabel(body_);
     lblToolMsg_->setObjectName("lblToolMsg");
+    lblToolMsg_->setTextFormat(Qt::PlainText);
     lblToolMsg_->setAutoFillBackground(true);
     lblToolMsg_->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette yp = lblToolMsg_->palette();

@@ -23,6 +23,7 @@ FrmRetreats::FrmRetreats(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     label_ = new QLabel(this);
     label_->setObjectName("lblRetreats");
+    label_->setTextFormat(Qt::PlainText);  // country names come from the game's files
     label_->setWordWrap(true);
     QFont bold = label_->font();
     bold.setBold(true);
