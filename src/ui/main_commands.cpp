@@ -75,6 +75,9 @@ void openGameCommand(FrmMain& w) {
     QFileDialog dialog(&w, "Open Game", currentFolder(gs), "Game Files (*.gmf)");
     dialog.setObjectName("cmdMain");
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog matches "*.gmf" without regard to case, so DEMO.GMF and
+    // demo.gmf both show; a desktop's native dialog may not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix("GMF");
     static const int kOpenGameTopic = 1073;
