@@ -189,8 +189,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (adjudicateCmd->parsed()) {
         return adjudicate(adjudicateArgs, out, err, in, terminal);
     }
-    out << app.help();
-    return 0;
+    // No command given: a usage error, with the help to say what there is.
+    err << app.help();
+    return kExitUsage;
 }
 
 }  // namespace brelox::cli

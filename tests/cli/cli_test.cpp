@@ -20,6 +20,11 @@ TEST(CliTest, UnknownOptionIsAUsageError) {
     std::ostringstream out, err;
     EXPECT_EQ(runCli({"brelox-cli", "--bogus"}, out, err), 2);
     EXPECT_FALSE(err.str().empty());
+    // Without a command there is nothing to do: the help goes to standard error.
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runCli({"brelox-cli"}, out2, err2), 2);
+    EXPECT_EQ(out2.str(), "");
+    EXPECT_NE(err2.str().find("adjudicate"), std::string::npos);
 }
 
 }  // namespace
