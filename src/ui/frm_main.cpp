@@ -318,10 +318,8 @@ void FrmMain::resetForCommand() {
 
 void FrmMain::seasonArrow(bool left, bool pressed) {
     if (!gs_.gameOpen) return;
-    PictureButton* normal = left ? imgSeasonD_ : imgSeasonU_;
     QLabel* down = left ? imgSeasonDp_ : imgSeasonUp_;
-    normal->setVisible(!pressed);
-    down->setVisible(pressed);
+    showPressed(down, pressed);
     if (!pressed) return;
     down->repaint();
     stepSeason(*this, left ? -1 : 1);

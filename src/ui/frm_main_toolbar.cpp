@@ -107,8 +107,7 @@ void FrmMain::hideTipAndReset() {
 
 void FrmMain::buttonPressed(int index) {
     hideTipAndReset();
-    imgToolbar_[index]->setVisible(false);
-    imgToolbarp_[index]->setVisible(true);
+    showPressed(imgToolbarp_[index], true);
     const Needs needs = buttonNeeds(index);
     const bool refused =
         (needs == Needs::Game && !gs_.gameOpen) || (needs == Needs::NoGame && gs_.gameOpen);
@@ -116,8 +115,7 @@ void FrmMain::buttonPressed(int index) {
 }
 
 void FrmMain::buttonReleased(int index) {
-    imgToolbarp_[index]->setVisible(false);
-    imgToolbar_[index]->setVisible(true);
+    showPressed(imgToolbarp_[index], false);
     setStatusText(QString());
     showLogArea(false);
     const Needs needs = buttonNeeds(index);

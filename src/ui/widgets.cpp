@@ -45,6 +45,11 @@ QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& pictur
     return l;
 }
 
+void showPressed(QLabel* pressedImage, bool pressed) {
+    pressedImage->setVisible(pressed);
+    if (pressed) pressedImage->raise();
+}
+
 void drawSunken(QPainter& p, const QRect& r) {
     const QRect o = r.adjusted(-1, -1, 0, 0);
     p.setPen(bgr(0x808080));

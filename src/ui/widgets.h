@@ -42,6 +42,10 @@ protected:
 // The pressed look of a picture button: a picture at the same place, shown
 // only while the button is held down; mouse events pass through it.
 QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture);
+// Shows or hides a pressed image over its button. The button itself stays
+// visible underneath: hiding it would end the mouse grab of the press, and the
+// release would never reach it.
+void showPressed(QLabel* pressedImage, bool pressed);
 
 // Draws a sunken border round `r`: dark grey on the top and left, white on the
 // bottom and right, one pixel outside the rectangle.

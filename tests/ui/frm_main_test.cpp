@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 #include "ui/frm_edit.h"
@@ -38,6 +39,23 @@ void fakeOpenGame(FrmMain& w, const TempDir& dir, int version) {
     w.showGame();
     w.refreshMenus();
 }
+
+// Presses and releases `target` as a real mouse does: through its window,
+// which hands the release to the widget that took the press.
+void clickThroughWindow(QWidget* target, bool twice = false) {
+    QWindow* win = target->window()->windowHandle();
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    if (twice) {
+        QTest::mouseDClick(win, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(win, Qt::LeftButton, {}, at);
+    }
+}
+
+// The menu item each toolbar button stands for, left to right.
+const char* const kButtonItems[12] = {"mnuFNew",    "mnuFOpen",    "mnuFClose",   "mnuFCopy",
+                                      "mnuFFind",   "mnuGOrder",   "mnuGAdjud",   "mnuEOrders",
+                                      "mnuEOutput", "mnuGCountry", "mnuGHistory", "mnuGMap"};
 
 }  // namespace
 
@@ -172,6 +190,65 @@ private slots:
         QTest::mouseRelease(child(w, "imgToolbar(3)"), Qt::LeftButton);
         QCOMPARE(w.frontEnd().beeps(), 2);
         brelox::testing::saveScreen(&w, "main-window-buttons");
+    }
+
+    void everyButtonAndArrowWorksWithTheMouseAgainAndAgain() {
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
+        TempDir games;
+        for (const auto& f :
+             std::filesystem::directory_iterator(BRELOX_SOURCE_DIR "/examples/DEMO"))
+            std::filesystem::copy(f.path(), games.file(f.path().filename().string()));
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Each button's menu item counts its runs instead of running.
+        std::array<int, 12> runs{};
+        for (int i = 0; i < 12; ++i) {
+            QAction* a = w.action(kButtonItems[i]);
+            QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(a, &QAction::triggered, [&runs, i] { ++runs[i]; });
+        }
+        auto clickEveryButtonTwice = [&] {
+            runs = {};
+            for (int i = 0; i < 12; ++i) {
+                const QString name = QString("imgToolbar(%1)").arg(i);
+                for (int k = 0; k < 2; ++k) {
+                    clickThroughWindow(child(w, name));
+                    QVERIFY2(!child(w, QString("imgToolbarp(%1)").arg(i))->isVisible(),
+                             qPrintable(name));
+                }
+            }
+        };
+        // Without a game: New and Open, Copy and Find run; the others do not.
+        clickEveryButtonTwice();
+        QCOMPARE(runs, (std::array<int, 12>{2, 2, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0}));
+
+        QVERIFY(brelox::ui::openGameAt(w, games.file("DEMO.GMF")));
+        clickEveryButtonTwice();
+        QCOMPARE(runs, (std::array<int, 12>{2, 2, 2, 0, 0, 2, 2, 2, 2, 2, 2, 2}));
+
+        // The pressed image shows only while the button is held.
+        QWidget* open = child(w, "imgToolbar(1)");
+        const QPoint at = open->mapTo(&w, open->rect().center());
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(child(w, "imgToolbarp(1)")->isVisible());
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(!child(w, "imgToolbarp(1)")->isVisible());
+
+        // Two clicks on an arrow step two seasons; a double click steps twice.
+        auto season = [&w] { return w.findChild<QLabel*>("lblSeasonVal")->text(); };
+        QCOMPARE(season(), QString("Spring 1902"));
+        clickThroughWindow(child(w, "imgSeasonD"));
+        QCOMPARE(season(), QString("Autumn 1901"));
+        clickThroughWindow(child(w, "imgSeasonD"));
+        QCOMPARE(season(), QString("Spring 1901"));
+        QVERIFY(!child(w, "imgSeasonDp")->isVisible());
+        clickThroughWindow(child(w, "imgSeasonU"), true);
+        QCOMPARE(season(), QString("Spring 1902"));
+        QVERIFY(!child(w, "imgSeasonUp")->isVisible());
+        brelox::testing::saveScreen(&w, "main-window-after-clicks");
     }
 
     void toolTipsComeAfterOneSecondThenAtOnce() {
