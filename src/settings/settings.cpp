@@ -90,10 +90,12 @@ void writePlacement(std::vector<std::string>& lines, const WindowPlacement& plac
 
 }  // namespace
 
-bool readSettings(GameState& gs) {
+bool readSettings(GameState& gs, std::string* badLine) {
     std::vector<std::string> lines;
     std::string error;
+    const std::string* current = nullptr;
     auto fail = [&] {
+        if (badLine != nullptr && current != nullptr) *badLine = *current;
         messageBox(gs, error, kTitle);
         return false;
     };
@@ -102,6 +104,7 @@ bool readSettings(GameState& gs) {
     Section section = Section::None;
     bool legacy[kLegacyCount] = {};
     for (const std::string& line : lines) {
+        current = &line;
         if (startsWith(line, "[Options]")) {
             section = Section::Options;
         } else if (startsWith(line, "[Main Window]")) {

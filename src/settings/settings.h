@@ -83,7 +83,8 @@ extern const std::array<TranslationKey, 25> kTranslationKeys;
 
 // Reads iniPath into the settings of the game state. Any error ends the
 // reading with a message box titled "BRELOX.INI"; values read before it stay.
-bool readSettings(GameState& gs);
+// When a line stopped the reading, `badLine` (if given) receives it.
+bool readSettings(GameState& gs, std::string* badLine = nullptr);
 
 // Writes every setting to iniPath, replacing the file atomically. An error
 // shows a message box titled "BRELOX.INI" and leaves the old file intact.

@@ -190,22 +190,63 @@ void editOtherFileCommand(FrmMain& w) {
     openEditWindow(w, path, title, 1026);
 }
 
+namespace {
+
+// A front end that only keeps the last message box's text: for reading the
+// settings file on the side.
+class MessageKeeper : public FrontEnd {
+public:
+    std::string message;
+    void showStatusText(const std::string&) override {}
+    void clearStatus() override {}
+    void appendLog(const std::string&) override {}
+    void clearLog() override {}
+    void messageBox(const std::string& text, const std::string&) override { message = text; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    void setProcessingText(const std::string&) override {}
+    bool askContinue() override { return false; }
+    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
+    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
+        return YesNoCancel::Cancel;
+    }
+};
+
+// Reads the settings file as it now stands, from start values (so that a key
+// the game master removed does not come back from memory). Only a file read
+// to its end replaces the settings in use; otherwise they stay as they were
+// and the game master is told which line could not be read.
+void readSettingsAgain(GameState& gs) {
+    MessageKeeper keeper;
+    GameState fresh(keeper);
+    fresh.iniPath = gs.iniPath;
+    std::string badLine;
+    if (!readSettings(fresh, &badLine)) {
+        const std::string where = badLine.empty()
+                                      ? std::string("BRELOX.INI cannot be read")
+                                      : "The line \"" + badLine + "\" of BRELOX.INI cannot be read";
+        messageBox(gs, where + " (" + keeper.message + "); the settings in use are kept.",
+                   "BRELOX.INI");
+        return;
+    }
+    gs.optionBits = fresh.optionBits;
+    gs.mainWindowPlacement = fresh.mainWindowPlacement;
+    gs.editWindowPlacement = fresh.editWindowPlacement;
+    gs.editFontName = fresh.editFontName;
+    gs.editFontSize = fresh.editFontSize;
+    gs.editFontBold = fresh.editFontBold;
+    gs.editFontItalic = fresh.editFontItalic;
+    gs.recentGames = fresh.recentGames;
+    gs.Translation = fresh.Translation;
+}
+
+}  // namespace
+
 void readAgainAfterSave(FrmMain& w, const std::string& savedPath) {
     GameState& gs = w.gs();
     const std::string saved = resolvePath(savedPath);
     if (saved == resolvePath(gs.iniPath)) {
-        // Start values first, as at start-up, so that a key the game master
-        // removed does not come back from memory.
-        gs.optionBits = 0;
-        gs.mainWindowPlacement = WindowPlacement();
-        gs.editWindowPlacement = WindowPlacement();
-        gs.editFontName.clear();
-        gs.editFontSize = 0;
-        gs.editFontBold = false;
-        gs.editFontItalic = false;
-        gs.recentGames = {};
-        gs.Translation = TranslationTable();
-        readSettings(gs);
+        readSettingsAgain(gs);
         w.refreshMenus();
         w.layOut(false);
     } else if (gs.gameOpen && saved == resolvePath(gs.gamePath)) {

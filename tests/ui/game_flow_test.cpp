@@ -163,6 +163,29 @@ private slots:
         QVERIFY(ini.find("Game1=/g/B.GMF\r\n") != std::string::npos);
     }
 
+    void aSettingsFileThatStopsTheReaderKeepsTheSettingsInUse() {
+        TempDir program;
+        program.write("BRELOX.INI",
+                      "[Options]\r\nOther options= 512 \r\n[Lastopen]\r\nGame1=/g/A.GMF\r\n"
+                      "[Translation]\r\nSTANDS=Tient\r\n");
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        brelox::ui::openEditWindow(w, w.gs().iniPath, "BRELOX.INI", 1026);
+        QPlainTextEdit* text = w.editWindow->textBox();
+        text->setPlainText("[Main Window]\nLeft=abc\n" + text->toPlainText());
+        QString shown;
+        brelox::testing::whenModal([&shown](QWidget* box) {
+            shown = box->findChild<QLabel*>("qt_msgbox_label")->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(w.editWindow->save());
+        QVERIFY2(shown.contains("\"Left=abc\"") && shown.contains("Type mismatch"),
+                 qPrintable(shown));
+        QCOMPARE(w.gs().optionBits, brelox::opt::Sounds);
+        QCOMPARE(w.gs().recentGames[0], std::string("/g/A.GMF"));
+        QCOMPARE(w.gs().Translation.STANDS, std::string("Tient"));
+    }
+
     void commandLineGameThatDoesNotExist() {
         TempDir program;
         program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
