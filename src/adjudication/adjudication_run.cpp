@@ -6,6 +6,7 @@
 #include "adjudication/retreats.h"
 #include "data/game_state.h"
 #include "data/season_loader.h"
+#include "game/front_end.h"
 #include "orders/parse_loop.h"
 #include "reports/movement_report.h"
 
@@ -19,6 +20,8 @@ bool abandoned(GameState& gs) { return gs.ui().runAbandoned(); }
 }  // namespace
 
 bool runAdjudication(GameState& gs) {
+    gs.failedWrites.clear();
+
     // The board, the units and the order lines.
     if (!loadSeason(gs, true)) return false;
 
@@ -40,16 +43,37 @@ bool runAdjudication(GameState& gs) {
 
     // The writing steps report their own errors and never stop the run: the
     // first output file lets the game master look at the results while
-    // choosing retreats; the second shows the retreats. A run abandoned from
-    // a retreat or adjustment dialog ends after that step: the step has
-    // written its files with the dialog's default, nothing later is written
-    // and the season is not counted as adjudicated.
+    // choosing retreats; the second shows the retreats. A step never reads or
+    // appends to a file that this run failed to write: it leaves that part
+    // out and says so in the log. A run abandoned from a retreat or
+    // adjustment dialog ends after that step: the step has written its files
+    // with the dialog's default, nothing later is written and the season is
+    // not counted as adjudicated.
     writeMovementReport(gs);
     settleRetreats(gs);
     if (abandoned(gs)) return false;
     writeMovementReport(gs);
-    updateOwnership(gs);
-    settleAdjustments(gs);
+
+    const bool autumn = gs.gameInfo.seasonNumber % 2 == 0;
+    const bool unitsWritten = !gs.writeFailed(gs.nextUnitsPath);
+    if (autumn && !unitsWritten) {
+        appendLog(gs, "Ownership and adjustments left out: " + gs.nextUnitsTitle +
+                          " could not be written");
+        return true;
+    }
+    WritingSteps steps;
+    steps.appendToOutput = !gs.writeFailed(gs.outputPath);
+    if (autumn && !steps.appendToOutput) {
+        appendLog(gs, "Ownership and adjustments not added to " + gs.outputTitle +
+                          ": it could not be written");
+    }
+    updateOwnership(gs, steps);
+    steps.appendToOutput = !gs.writeFailed(gs.outputPath);
+    steps.appendToUnitMoves = !gs.writeFailed(gs.unitMovesPath);
+    if (autumn && !steps.appendToUnitMoves) {
+        appendLog(gs, "Builds not added to the unit moves file: it could not be written");
+    }
+    settleAdjustments(gs, steps);
     return !abandoned(gs);
 }
 

@@ -42,23 +42,25 @@ bool hasBuildMark(const GameState& gs, const std::string& centre) {
 
 // The output file's section is kept whole in `text`; `written` is how much of
 // it the file already holds. Each dialog lets the game master view the file,
-// so the text is appended before it opens.
+// so the text is appended before it opens. Once an append has failed (or
+// when the run failed to write the file) nothing more is appended, and the
+// adjustments go on without it.
 class OutputSection {
 public:
-    explicit OutputSection(GameState& gs) : gs_(gs) {}
+    OutputSection(GameState& gs, bool enabled) : gs_(gs), enabled_(enabled) {}
     std::string text;
 
-    bool flush() {
-        if (!appendOrReport(gs_, gs_.outputPath, std::string_view(text).substr(written_),
-                            gs_.outputTitle)) {
-            return false;
+    void flush() {
+        if (enabled_ && !appendOrReport(gs_, gs_.outputPath,
+                                        std::string_view(text).substr(written_), gs_.outputTitle)) {
+            enabled_ = false;
         }
         written_ = text.size();
-        return true;
     }
 
 private:
     GameState& gs_;
+    bool enabled_;
     std::size_t written_ = 0;
 };
 
@@ -119,10 +121,9 @@ std::string buildLineProvince(const GameState& gs, const std::string& line) {
 }
 
 // Shows the list dialog with the output file brought up to date first.
-// Returns the chosen position, or -2 when the output file could not be
-// written.
+// Returns the chosen position.
 int askChoice(GameState& gs, OutputSection& out, ListChoice dialog, const Country& c) {
-    if (!out.flush()) return -2;
+    out.flush();
     dialog.useLabelColour = gs.option(opt::CountryColours);
     dialog.labelColour = dialog.useLabelColour ? c.colour : 0;
     dialog.selected = 0;
@@ -182,7 +183,6 @@ bool settleBuilds(GameState& gs, OutputSection& out, const Country& c, const Adj
         dialog.items.push_back("No Build");
         for (const UnitOption& o : options) dialog.items.push_back(listItem(o));
         const int choice = askChoice(gs, out, dialog, c);
-        if (choice == -2) return false;
         const UnitOption* chosen =
             choice >= 1 ? &options[static_cast<std::size_t>(choice - 1)] : nullptr;
         if (chosen != nullptr) {
@@ -234,7 +234,6 @@ bool settleRemovals(GameState& gs, OutputSection& out, const Country& c, int rem
                                     : c.name + " has 1 disband - Choose:";
         for (const UnitOption& o : options) dialog.items.push_back(listItem(o));
         const int choice = askChoice(gs, out, dialog, c);
-        if (choice == -2) return false;
         const UnitOption& chosen = options[static_cast<std::size_t>(choice)];
         const int unit = findUnitAt(gs, chosen.province, true);
         if (unit >= 0) rawLines[static_cast<std::size_t>(unit)].clear();
@@ -266,7 +265,7 @@ void computeBuildSites(GameState& gs) {
     }
 }
 
-bool settleAdjustments(GameState& gs) {
+bool settleAdjustments(GameState& gs, const WritingSteps& steps) {
     computeBuildSites(gs);
     if (gs.gameInfo.seasonNumber % 2 != 0) return true;
 
@@ -279,7 +278,7 @@ bool settleAdjustments(GameState& gs) {
 
     // The section: heading, then each country's builds or removals in turn.
     const ReportStyle style = reportStyle(gs);
-    OutputSection out(gs);
+    OutputSection out(gs, steps.appendToOutput);
     if (style == ReportStyle::Judge) {
         out.text += "Adjustment orders for " + seasonName(gs.gameInfo.seasonNumber) + ".";
         endLine(out.text);
@@ -315,7 +314,7 @@ bool settleAdjustments(GameState& gs) {
         }
     }
     endLine(out.text);
-    if (!out.flush()) return false;
+    out.flush();
 
     // Next season's units: the units kept, then the builds.
     std::vector<std::string> lines;
@@ -326,6 +325,7 @@ bool settleAdjustments(GameState& gs) {
     if (!writeNextUnitsFile(gs, lines, false)) return false;
 
     // The builds appear in the unit moves file's fifth step.
+    if (!steps.appendToUnitMoves) return true;
     std::string moves;
     for (const std::string& line : builds) {
         moves += line.substr(0, 15) + std::string(36, ' ') + columnRest(line, 16) + "\r\n";

@@ -5,6 +5,8 @@
 // file, the result to next season's units file and the builds to the unit
 // moves file.
 
+#include "adjudication/writing_steps.h"
+
 namespace brelox {
 
 struct GameState;
@@ -17,7 +19,9 @@ void computeBuildSites(GameState& gs);
 // file into the unit table, asks for every build ("Set Builds") and removal
 // ("Set Disbands") in country order, appends the adjustments section to the
 // output file, rewrites next season's units file and appends the builds to
-// the unit moves file. Errors show a message box and return false.
-bool settleAdjustments(GameState& gs);
+// the unit moves file; `steps` says which of the appends may be made. Errors
+// show a message box and return false, except that an output file that
+// cannot be appended to is left alone for the rest of the step.
+bool settleAdjustments(GameState& gs, const WritingSteps& steps = {});
 
 }  // namespace brelox

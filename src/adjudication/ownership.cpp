@@ -139,7 +139,7 @@ void writeJudgeSection(const GameState& gs, const std::vector<CentreList>& owned
 
 }  // namespace
 
-bool updateOwnership(GameState& gs) {
+bool updateOwnership(GameState& gs, const WritingSteps& steps) {
     if (gs.gameInfo.seasonNumber % 2 != 0) return writeCountries(gs, true);
 
     // Occupied centres go to the occupier, in the order of the units file.
@@ -171,7 +171,7 @@ bool updateOwnership(GameState& gs) {
     } else {
         writeNormalSection(gs, owned, section);
     }
-    if (!appendOrReport(gs, gs.outputPath, section, gs.outputTitle)) return false;
+    if (steps.appendToOutput) appendOrReport(gs, gs.outputPath, section, gs.outputTitle);
     for (std::size_t k = 0; k < gs.countries.size(); ++k) gs.countries[k].ownedCentres = owned[k];
     return writeCountries(gs, true);
 }

@@ -18,11 +18,11 @@ namespace brelox::cli {
 
 namespace {
 
-// Exit statuses of "adjudicate".
-constexpr int kExitDone = 0;
-constexpr int kExitStopped = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitFileError = 3;
+// The tool's exit statuses, one table for every command.
+constexpr int kExitDone = 0;       // done, and every file written
+constexpr int kExitStopped = 1;    // not done, or next season's files not written
+constexpr int kExitUsage = 2;      // usage, a game that cannot be opened, a bad answer
+constexpr int kExitFileError = 3;  // adjudicated, but another file not written
 
 constexpr const char* kAdjudicateHelp =
     R"(Adjudicates the current season of GAME exactly as the desktop program's
@@ -54,11 +54,25 @@ Output after adjudication" (0x800) is on, the season's output file as one
 "output: LINE" per line in place of "status: Adjudication complete". Message
 boxes go to standard error as "message: TITLE: TEXT".
 
+Before anything is written the tool checks that the game's folder and the
+program folder take a new file; when one does not, it says why and exits 1.
+When a file of the run cannot be written, no later step reads or appends to
+it, the status line says "Adjudication incomplete: cannot write FILE" and
+the season does not advance.
+
+The tool does not draw the season's map bitmap (option 0x1).
+
 Exit status:
-  0  the season was adjudicated and no message box was shown
-  1  the run stopped early (Stop on a faulty order, pass limit, failed load)
-  2  usage error, an answer that fits no choice, or a game that cannot be opened
-  3  the season was adjudicated but a message box reported a file error)";
+  0  the season was adjudicated and every file written
+  1  not adjudicated: the game master stopped, the season could not be
+     loaded, the run was refused before writing, or next season's units or
+     countries file could not be written
+  2  usage error, a game that cannot be opened, or an answer that fits no
+     choice
+  3  adjudicated (next season's units and countries files written), but
+     another file (the output file, the unit moves file, the game file)
+     could not be written
+  4  reserved for commands that report findings)";
 
 std::string currentFolder() {
     std::vector<char> buffer(4096);
@@ -144,7 +158,11 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
     // An answer that fitted no choice has already been reported.
     if (ui.runAbandoned()) return kExitUsage;
     if (!done) return kExitStopped;
-    return ui.messageCount() > messagesBefore ? kExitFileError : kExitDone;
+    if (gs.writeFailed(gs.nextUnitsPath) || gs.writeFailed(gs.nextCountriesPath)) {
+        return kExitStopped;
+    }
+    const bool fileError = !gs.failedWrites.empty() || ui.messageCount() > messagesBefore;
+    return fileError ? kExitFileError : kExitDone;
 }
 
 }  // namespace

@@ -11,4 +11,11 @@ void GameState::setProgramDir(const std::string& dir) {
     helpFile = prefix + "brelox.hlp";
 }
 
+bool GameState::writeFailed(const std::string& path) const {
+    for (const FailedWrite& f : failedWrites) {
+        if (f.path == path) return true;
+    }
+    return false;
+}
+
 }  // namespace brelox

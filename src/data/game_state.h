@@ -76,6 +76,18 @@ struct GameState {
 
     bool option(std::uint32_t bit) const { return (optionBits & bit) != 0; }
 
+    // The files whose last write failed, with their captions, in the order of
+    // the failures. A whole-file save that succeeds takes its file off the
+    // list; an append never does. The adjudication run clears the list when it
+    // starts, so during and after a run it names the files this run could not
+    // write, and no later step reads or appends to them.
+    struct FailedWrite {
+        std::string path;
+        std::string title;
+    };
+    std::vector<FailedWrite> failedWrites;
+    bool writeFailed(const std::string& path) const;
+
     // Sets programDir and the program files that live in it.
     void setProgramDir(const std::string& dir);
 };

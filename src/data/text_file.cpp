@@ -188,6 +188,24 @@ bool appendToFile(const std::string& path, std::string_view content, std::string
     return true;
 }
 
+bool folderAcceptsNewFile(const std::string& folder, std::string& error) {
+    std::string temp = (folder.empty() ? std::string(".") : folder) + "/.brelox-write-check.XXXXXX";
+    std::vector<char> pattern(temp.begin(), temp.end());
+    pattern.push_back('\0');
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = osError(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(pattern.data());
+    if (const std::string injected = failureFromHook(folder + "/"); !injected.empty()) {
+        error = injected;
+        return false;
+    }
+    return true;
+}
+
 bool deleteFile(const std::string& path, std::string& error) {
     const std::string target = resolvePath(path);
     if (!isRegularFile(target)) return true;

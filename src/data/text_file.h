@@ -42,6 +42,9 @@ std::string joinLines(const std::vector<std::string>& lines);
 bool saveFileAtomic(const std::string& path, std::string_view content, std::string& error);
 // Appends to the file (creating it when it exists in no spelling).
 bool appendToFile(const std::string& path, std::string_view content, std::string& error);
+// True when a new file can be created in `folder`: creates a temporary file
+// there and removes it again. On failure `error` holds the system's reason.
+bool folderAcceptsNewFile(const std::string& folder, std::string& error);
 // Deletes the file in whatever spelling it exists. Missing is not an error.
 bool deleteFile(const std::string& path, std::string& error);
 

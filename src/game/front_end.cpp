@@ -18,10 +18,23 @@ void messageBox(GameState& gs, const std::string& text, const std::string& title
     gs.ui().messageBox(text, title);
 }
 
+namespace {
+
+void recordFailedWrite(GameState& gs, const std::string& path, const std::string& title) {
+    if (!gs.writeFailed(path)) gs.failedWrites.push_back({path, title});
+}
+
+}  // namespace
+
 bool saveOrReport(GameState& gs, const std::string& path, std::string_view content,
                   const std::string& title) {
     std::string error;
-    if (saveFileAtomic(path, content, error)) return true;
+    if (saveFileAtomic(path, content, error)) {
+        std::erase_if(gs.failedWrites,
+                      [&path](const GameState::FailedWrite& f) { return f.path == path; });
+        return true;
+    }
+    recordFailedWrite(gs, path, title);
     messageBox(gs, error, title);
     return false;
 }
@@ -30,6 +43,7 @@ bool appendOrReport(GameState& gs, const std::string& path, std::string_view con
                     const std::string& title) {
     std::string error;
     if (appendToFile(path, content, error)) return true;
+    recordFailedWrite(gs, path, title);
     messageBox(gs, error, title);
     return false;
 }

@@ -65,8 +65,9 @@ void appendLog(GameState& gs, const std::string& text);
 void messageBox(GameState& gs, const std::string& text, const std::string& title);
 
 // Replaces the file at `path` atomically (or appends to it). On failure shows
-// the system's error text in a message box titled `title` and returns false;
-// the old file is then left as it was.
+// the system's error text in a message box titled `title`, records the file in
+// GameState::failedWrites and returns false; the old file is then left as it
+// was.
 bool saveOrReport(GameState& gs, const std::string& path, std::string_view content,
                   const std::string& title);
 bool appendOrReport(GameState& gs, const std::string& path, std::string_view content,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/game_state.h"
+#include "data/text_file.h"
 #include "game/game_session.h"
 #include "support/recording_front_end.h"
 #include "support/temp_dir.h"
@@ -110,6 +111,70 @@ TEST(AdjudicationRunAbandonTest, AbandonedDialogEndsTheRunAfterItsStep) {
             EXPECT_TRUE(dir.exists(c.nextCountries));
         } else {
             EXPECT_FALSE(dir.exists("TINYA01.COU"));
+        }
+    }
+}
+
+TEST(AdjudicationRunWriteFailureTest, NoStepReadsOrAppendsToAFileTheRunFailedToWrite) {
+    // An autumn with a build, and the files an earlier run left: a units file
+    // with other units, a unit moves file and an output file. Each failing
+    // file leaves out the steps that would read or append to it.
+    struct Case {
+        const char* failing;
+        const char* logLine;
+        bool countriesWritten;
+        bool unitsGetBuild;
+        bool outputGetsSections;
+        bool unitMovesGetsBuild;
+    } cases[] = {
+        {"TINYS02.UNI", "Ownership and adjustments left out: TINYS02.UNI could not be written",
+         false, false, false, false},
+        {"TINYA01.OUT",
+         "Ownership and adjustments not added to TINYA01.OUT: it could not be written", true, true,
+         false, true},
+        {"BRELOX.UNM", "Builds not added to the unit moves file: it could not be written", true,
+         true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        TempDir dir;
+        RecordingFrontEnd ui;
+        GameState gs{ui};
+        testing::writeTinyGame(dir);
+        testing::writeTinyBuild(dir);
+        const std::string staleUnits = "Version 3 unit format\r\nG    A         bur  \r\n";
+        dir.write("TINYS02.UNI", staleUnits);
+        dir.write("BRELOX.UNM", "another game\r\n");
+        dir.write("TINYA01.OUT", "an earlier report\r\n");
+        gs.setProgramDir(dir.path());
+        ASSERT_EQ(openGame(gs, dir.file("TINY.GMF"), dir.path()), OpenGameResult::Opened);
+        ui.listAnswers = {1};  // the first build site
+        setWriteFailureHookForTesting([failing = std::string(c.failing)](const std::string& path) {
+            return path.ends_with("/" + failing) ? std::string("Disk full") : std::string();
+        });
+        const bool done = runAdjudication(gs);
+        setWriteFailureHookForTesting(nullptr);
+
+        EXPECT_TRUE(done);
+        ASSERT_FALSE(gs.failedWrites.empty());
+        EXPECT_EQ(gs.failedWrites.front().path, dir.file(c.failing));
+        EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), c.logLine), 1) << ui.logText();
+        EXPECT_EQ(dir.exists("TINYS02.COU"), c.countriesWritten);
+        const std::string units = dir.read("TINYS02.UNI");
+        if (std::string(c.failing) == "TINYS02.UNI") {
+            EXPECT_EQ(units, staleUnits);
+            EXPECT_TRUE(ui.choices.empty());  // no build was offered
+        }
+        EXPECT_EQ(units.find("F    A         mar") != std::string::npos, c.unitsGetBuild) << units;
+        const std::string output = dir.read("TINYA01.OUT");
+        if (std::string(c.failing) == "TINYA01.OUT") {
+            EXPECT_EQ(output, "an earlier report\r\n");
+        }
+        EXPECT_EQ(output.find("A(mar)") != std::string::npos, c.outputGetsSections) << output;
+        const std::string moves = dir.read("BRELOX.UNM");
+        if (std::string(c.failing) != "TINYA01.OUT") {
+            EXPECT_EQ(moves.find(std::string(36, ' ')) != std::string::npos, c.unitMovesGetsBuild)
+                << moves;
         }
     }
 }

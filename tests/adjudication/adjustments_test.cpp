@@ -216,13 +216,31 @@ TEST_F(Ownership, SpringOnlyWritesTheCountriesFile) {
     EXPECT_TRUE(dir.exists("GAME.S02.COU"));
 }
 
-TEST_F(Ownership, OutputErrorKeepsTheOldOwnership) {
-    setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
-    EXPECT_FALSE(updateOwnership(gs));
+// Only failing writes to `name` fail.
+void failWritesTo(const std::string& name) {
+    setWriteFailureHookForTesting([name](const std::string& path) {
+        return path.ends_with("/" + name) ? std::string("Disk full") : std::string();
+    });
+}
+
+TEST_F(Ownership, OutputErrorStillStoresAndWritesTheOwnership) {
+    failWritesTo("GAME.A01.OUT");
+    EXPECT_TRUE(updateOwnership(gs));
     setWriteFailureHookForTesting(nullptr);
     EXPECT_EQ(fe.messages, std::vector<std::string>{"GAME.A01.OUT: Disk full"});
-    EXPECT_EQ(owned(0), (std::vector<std::string>{"Par", "Bre", "Mar"}));
-    EXPECT_FALSE(dir.exists("GAME.S02.COU"));
+    EXPECT_EQ(dir.read("GAME.A01.OUT"), "results\r\n");
+    EXPECT_EQ(owned(0), (std::vector<std::string>{"Mun", "Par", "Kie", "Bre"}));
+    EXPECT_TRUE(dir.exists("GAME.S02.COU"));
+    EXPECT_TRUE(gs.writeFailed(dir.file("GAME.A01.OUT")));
+}
+
+TEST_F(Ownership, AnOutputFileTheRunCouldNotWriteIsNotAppendedTo) {
+    WritingSteps steps;
+    steps.appendToOutput = false;
+    EXPECT_TRUE(updateOwnership(gs, steps));
+    EXPECT_TRUE(fe.messages.empty());
+    EXPECT_EQ(dir.read("GAME.A01.OUT"), "results\r\n");
+    EXPECT_TRUE(dir.exists("GAME.S02.COU"));
 }
 
 TEST_F(Ownership, UnreadableUnitsFileKeepsTheOldOwnership) {
@@ -482,14 +500,25 @@ TEST_F(Adjustments, SpringLeavesEverythingAlone) {
     EXPECT_EQ(gs.countries[0].buildSites, (std::vector<std::string>{"Par", "Bre", "Mar", "Lon"}));
 }
 
-TEST_F(Adjustments, OutputErrorKeepsTheUnitsFile) {
-    const std::string units = dir.read("GAME.S02.UNI");
-    setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
-    EXPECT_FALSE(settleAdjustments(gs));
+TEST_F(Adjustments, OutputErrorStillSettlesTheAdjustments) {
+    // The first append fails: nothing more is appended, one message is shown,
+    // and the units and unit moves files get the builds all the same.
+    failWritesTo("GAME.A01.OUT");
+    EXPECT_TRUE(settleAdjustments(gs));
     setWriteFailureHookForTesting(nullptr);
     EXPECT_EQ(fe.messages, std::vector<std::string>{"GAME.A01.OUT: Disk full"});
-    EXPECT_TRUE(fe.choices.empty());
-    EXPECT_EQ(dir.read("GAME.S02.UNI"), units);
+    EXPECT_EQ(dir.read("GAME.A01.OUT"), "results\r\n");
+    expectDialogsAndFiles();
+}
+
+TEST_F(Adjustments, NoAppendToFilesTheRunCouldNotWrite) {
+    WritingSteps steps;
+    steps.appendToOutput = false;
+    steps.appendToUnitMoves = false;
+    EXPECT_TRUE(settleAdjustments(gs, steps));
+    EXPECT_EQ(dir.read("GAME.A01.OUT"), "results\r\n");
+    EXPECT_EQ(dir.read("BRELOX.UNM"), "movement\r\n");
+    EXPECT_EQ(fe.choices.size(), 4u);
 }
 
 }  // namespace

@@ -110,16 +110,28 @@ TEST_F(AdjudicateCliTest, FailedLoadExitsWithOne) {
     EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
 }
 
-TEST_F(AdjudicateCliTest, FileErrorAfterOpeningExitsWithThree) {
+TEST_F(AdjudicateCliTest, FileErrorsAfterOpeningFollowTheExitTable) {
     // A file that cannot be written after the game opened: the game file when
-    // the season is refreshed, or next season's units file in the retreat
-    // step, which does not stop the run.
+    // the season is refreshed (adjudicated, exit 3), next season's units or
+    // countries file (not adjudicated, exit 1), the output or unit moves file
+    // (exit 3), or the game's folder itself (refused before writing, exit 1).
     struct Case {
         const char* failing;  // the end of the path whose save fails
         const char* message;
+        int status;
+        const char* statusLine;
     } cases[] = {
-        {".GMF", "message: TINY: Disk full\n"},
-        {"TINYA01.UNI", "message: TINYA01.UNI: Disk full\n"},
+        {".GMF", "message: TINY: Disk full\n", 3,
+         "status: Adjudication incomplete: cannot write TINY.GMF\n"},
+        {"TINYA01.UNI", "message: TINYA01.UNI: Disk full\n", 1,
+         "status: Adjudication incomplete: cannot write TINYA01.UNI\n"},
+        {"TINYA01.COU", "message: TINYS01.COU: Disk full\n", 1,
+         "status: Adjudication incomplete: cannot write TINYA01.COU\n"},
+        {"TINYS01.OUT", "message: TINYS01.OUT: Disk full\n", 3,
+         "status: Adjudication incomplete: cannot write TINYS01.OUT\n"},
+        {"BRELOX.UNM", "message: TINYA01.UNI: Disk full\n", 3,
+         "status: Adjudication incomplete: cannot write BRELOX.UNM\n"},
+        {"/", "Disk full", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failing);
@@ -131,9 +143,25 @@ TEST_F(AdjudicateCliTest, FileErrorAfterOpeningExitsWithThree) {
                 path.compare(path.size() - failing.size(), failing.size(), failing) == 0;
             return std::string(fails ? "Disk full" : "");
         });
-        EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 3);
+        const std::string before = games.read("TINY.GMF");
+        EXPECT_EQ(run({"adjudicate", games.file("TINY")}), c.status);
+        setWriteFailureHookForTesting(nullptr);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_NE(out.str().find("status: Adjudication complete\n"), std::string::npos);
+        EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
+        EXPECT_NE(out.str().find(c.statusLine), std::string::npos) << out.str();
+        if (c.failing == std::string("/")) {
+            // Refused before writing: one message, and no file touched.
+            const std::string messages = err.str();
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 1) << messages;
+            EXPECT_NE(err.str().find("message: Adjudicate: Cannot write in the folder "),
+                      std::string::npos);
+            EXPECT_EQ(games.read("TINY.GMF"), before);
+            EXPECT_FALSE(games.exists("TINYA01.UNI"));
+        }
+        std::string error;
+        for (const char* name : {"TINYA01.UNI", "TINYA01.COU", "TINYS01.OUT"}) {
+            deleteFile(games.file(name), error);
+        }
     }
 }
 

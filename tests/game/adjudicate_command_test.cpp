@@ -83,9 +83,9 @@ TEST_F(AdjudicateCommandTest, AdvancesToTheSeasonTheRunWrote) {
     EXPECT_EQ(dir.read("TINYA01.UNI"), "Version 3 unit format\r\nF    A         bur  \r\n");
 }
 
-TEST_F(AdjudicateCommandTest, AdvanceIsRefusedWhenNextSeasonsFilesAreMissing) {
-    // Next season's countries file cannot be written: the run still succeeds,
-    // but the step forward is refused.
+TEST_F(AdjudicateCommandTest, AFileThatCannotBeWrittenLeavesTheSeasonWhereItIs) {
+    // Next season's countries file cannot be written: the run goes on to its
+    // end, but it is reported as incomplete and the season does not advance.
     setWriteFailureHookForTesting([](const std::string& path) {
         return path.find("TINYA01.COU") != std::string::npos ? "Disk full" : "";
     });
@@ -94,8 +94,9 @@ TEST_F(AdjudicateCommandTest, AdvanceIsRefusedWhenNextSeasonsFilesAreMissing) {
     setWriteFailureHookForTesting(nullptr);
     ASSERT_TRUE(done);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"TINYS01.COU: Disk full"});
-    EXPECT_EQ(ui.status, "Game Files do not exist");
+    EXPECT_EQ(ui.status, "Adjudication incomplete: cannot write TINYA01.COU");
     EXPECT_EQ(gs.gameInfo.seasonNumber, 1);
+    EXPECT_NE(dir.read("TINY.GMF").find("Season number: 1\r\n"), std::string::npos);
 }
 
 }  // namespace
