@@ -46,12 +46,16 @@ TEST_F(AdjudicateCommandTest, SuccessfulRunEndsWithTheStatusLine) {
 TEST_F(AdjudicateCommandTest, OptionsChooseTheFinalSteps) {
     // Bitmap drawing needs a version-3 game; showing the output replaces the
     // status line; the bitmap of the season before is deleted.
+    // A parser message left from the run is cleared, so that it does not read
+    // as an error next to the output.
     dir.write("TINYA00.BMP", "old");
     gs.optionBits = opt::AutoBitmap | opt::ShowOutput | opt::DeleteLastBitmap;
+    ui.showStatusText("Destination is inaccessible to unit moving");
     ASSERT_TRUE(adjudicateCommand(gs, hooks));
     EXPECT_EQ(drawn, 1);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(std::count(ui.statuses.begin(), ui.statuses.end(), "Adjudication complete"), 0);
+    EXPECT_EQ(ui.status, "");
     EXPECT_FALSE(dir.exists("TINYA00.BMP"));
 
     gs.gameInfo.gameVersion = 2;
