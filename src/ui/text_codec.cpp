@@ -14,7 +14,44 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(const std::string& bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        char32_t min = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            more = 1, min = 0x80, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, min = 0x800, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, min = 0x10000, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= bytes.size()) return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto n = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if ((n & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (n & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+QString fromMixed(const std::string& bytes) {
+    return isUtf8(bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                         : fromCp1252(bytes);
+}
 
 QString fromCp1252(const std::string& bytes) {
     QString out;

@@ -18,7 +18,14 @@ bool toCp1252(const QString& text, std::string& bytes, QChar& bad);
 QString fromPath(const std::string& path);
 std::string toPath(const QString& path);
 
+// Texts the program makes from both: messages and captions that may join a
+// file name (file-system bytes, UTF-8 here) with words from a game file
+// (Windows-1252). A text that is valid UTF-8 is read as UTF-8; any other as
+// Windows-1252, which every byte string is. Plain ASCII reads the same
+// either way.
+QString fromMixed(const std::string& bytes);
+
 // Shorthand for texts the program itself makes (captions, messages).
-inline QString qs(const std::string& text) { return fromCp1252(text); }
+inline QString qs(const std::string& text) { return fromMixed(text); }
 
 }  // namespace brelox::ui

@@ -85,6 +85,34 @@ private slots:
         QVERIFY(!w.menu("mnuE")->menuAction()->isVisible());
     }
 
+    void accentedGameNamesShowAsTheyAreWritten() {
+        // The game's name comes from its file name (UTF-8 here); its full
+        // name from the game file (Windows-1252).
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
+        TempDir games;
+        writeGame(games, "\xC3\x89T\xC3\x89", "\xC9t\xE9");
+        games.write("\xC3\x89T\xC3\x89S01.ORD", "A(par) H\r\n");
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        w.resize(900, 500);
+        QVERIFY(brelox::ui::openGameAt(w, games.file("\xC3\x89T\xC3\x89.GMF")));
+        QCOMPARE(labelText(w, "lblGame"), QString::fromUtf8("\u00c9t\u00e9 (\u00c9T\u00c9)"));
+        QCOMPARE(w.action("mnuEOrders")->text(),
+                 QString::fromUtf8("&Orders File\t\u00c9T\u00c9S01.ORD   F7"));
+        QCOMPARE(w.action("mnuEGame")->text(), QString::fromUtf8("&Game File\t\u00c9T\u00c9.GMF"));
+        w.action("mnuEOrders")->trigger();
+        QVERIFY(w.editWindow);
+        QCOMPARE(w.editWindow->windowTitle(), QString::fromUtf8("Edit \u00c9T\u00c9S01.ORD"));
+        w.editWindow->leave();
+        brelox::ui::closeGameCommand(w);
+        std::string error;
+        brelox::deleteFile(games.file("\xC3\x89T\xC3\x89.GMF"), error);
+        brelox::ui::openRecentGame(w, 1);
+        QVERIFY2(w.statusText().contains(QString::fromUtf8("\u00c9T\u00c9")),
+                 qPrintable(w.statusText()));
+    }
+
     void aSeasonStepWithoutFilesIsRefused() {
         TempDir program;
         program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
