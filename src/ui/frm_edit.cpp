@@ -159,10 +159,12 @@ void FrmEdit::checkStillActive() {
     if (asking_ || closing_) return;
     QWidget* active = QApplication::activeWindow();
     if (active == nullptr || active == this) return;
-    // The window's own dialogs (font, messages) do not count.
+    // The window's own dialogs (font, messages) do not count, nor does the
+    // help viewer: reading the help is no reason to leave the file.
     for (QWidget* w = active; w != nullptr; w = w->parentWidget()) {
         if (w == this) return;
     }
+    if (qobject_cast<HelpViewer*>(active) != nullptr) return;
     leave();
 }
 

@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(dir.read("DEMOS01.ORD"), std::string("A PAR-BUR\r\nF BRE H\r\n"));
     }
 
+    void readingTheHelpDoesNotCloseTheEditWindow() {
+        // The help viewer opened from the main window, then clicked into:
+        // the edit window stays with its changes and asks nothing.
+        TempDir dir;
+        dir.write("DEMOS01.ORD", "A PAR-BUR\r\n");
+        dir.write("brelox.hlp", "@1047 The main window\r\nText.\r\n");
+        FrmMain w(dir.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        brelox::ui::openHelp(&w, w.gs().helpFile, 1047);
+        auto* viewer = w.findChild<brelox::ui::HelpViewer*>();
+        QVERIFY(viewer != nullptr);
+        brelox::ui::openEditWindow(w, dir.file("DEMOS01.ORD"), "DEMOS01.ORD", 1091);
+        QPointer<FrmEdit> edit = w.editWindow;
+        QVERIFY(QTest::qWaitForWindowActive(edit));
+        edit->textBox()->insertPlainText("F BRE H\n");
+        QApplication::setActiveWindow(viewer);
+        QTest::qWait(50);
+        QVERIFY(edit);
+        QVERIFY(edit->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);  // no question
+        QVERIFY(edit->textBox()->toPlainText().contains("F BRE H"));
+        answerMessageBox(QMessageBox::No, nullptr, nullptr);
+        QVERIFY(edit->leave());
+        viewer->close();
+    }
+
     void fileDialogsOpenTheirHelpTopicOnF1_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("title");
