@@ -92,9 +92,10 @@ QString helpTopicHtml(const std::map<int, HelpTopic>& topics, int topic) {
         block = Block::None;
     };
     for (const QString& line : it->second.text.split('\n')) {
-        QString verbatim;
-        const bool isVerbatim = line.startsWith("!example ") || line.startsWith("!line ");
-        if (isVerbatim) verbatim = line.mid(line.indexOf(' ') + 1);
+        // "!line" alone (its spaces trimmed away) is an empty line of a block.
+        const bool isVerbatim =
+            line.startsWith("!example ") || line.startsWith("!line ") || line == "!line";
+        const QString verbatim = line.contains(' ') ? line.mid(line.indexOf(' ') + 1) : QString();
         if (line.isEmpty()) {
             close();
         } else if (isVerbatim) {
@@ -130,7 +131,7 @@ QString helpTopicHtml(const std::map<int, HelpTopic>& topics, int topic) {
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setObjectName("frmHelp");
     setWindowTitle("Brelox Help");
-    resize(820, 560);
+    resize(900, 600);
     auto* layout = new QVBoxLayout(this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -143,7 +144,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     splitter->addWidget(browser_);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 560});
+    splitter->setSizes({220, 680});
     layout->addWidget(splitter, 1);
 
     connect(browser_, &QTextBrowser::anchorClicked, this,
@@ -229,6 +230,7 @@ void HelpViewer::render(int topic) {
         for (int i = 0; i < contents_->count(); ++i) {
             if (contents_->item(i)->data(Qt::UserRole).toInt() == topic) {
                 contents_->setCurrentRow(i);
+                contents_->scrollToItem(contents_->item(i));
                 break;
             }
         }

@@ -8,8 +8,9 @@
 //   - an empty line separates paragraphs;
 //   - a line starting "- " starts a list item (later lines continue it);
 //   - a line starting "!example " is an order example and one starting
-//     "!line " any other line to show as typed; both are shown monospaced,
-//     one per line (the tests read every "!example" line and parse it);
+//     "!line " any other line to show as typed ("!line" alone is an empty
+//     one); both are shown monospaced, one per line (the tests read every
+//     "!example" line and parse it);
 //   - "[[NNNN]]" anywhere is a link to topic NNNN, shown as its title.
 
 #include <QDialog>

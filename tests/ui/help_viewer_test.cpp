@@ -32,6 +32,8 @@ const char* const kHelpFile =
     "\r\n"
     "!example A(par)-bur\r\n"
     "!line    A(par) - bur   Succeeds\r\n"
+    "!line   \r\n"
+    "!line x\r\n"
     "After.\r\n";
 
 QStringList listTitles(const QListWidget* list) {
@@ -61,7 +63,7 @@ private slots:
         // A list item goes on over its next line; text is escaped.
         QVERIFY(html.contains("<ul><li>one item going on</li><li>two &lt;b&gt;</li></ul>"));
         // Examples and typed lines share one block and keep their spaces.
-        QVERIFY(html.contains(">A(par)-bur\n   A(par) - bur   Succeeds</pre><p>After.</p>"));
+        QVERIFY(html.contains(">A(par)-bur\n   A(par) - bur   Succeeds\n\nx</pre><p>After.</p>"));
         QVERIFY(brelox::ui::helpTopicHtml(topics, 7).contains("no help on this subject"));
         QVERIFY(brelox::ui::helpTopicHtml({}, 1).contains("cannot be read"));
     }
