@@ -93,9 +93,17 @@ QString helpTopicHtml(const std::map<int, HelpTopic>& topics, int topic) {
     };
     for (const QString& line : it->second.text.split('\n')) {
         // "!line" alone (its spaces trimmed away) is an empty line of a block.
-        const bool isVerbatim =
-            line.startsWith("!example ") || line.startsWith("!line ") || line == "!line";
-        const QString verbatim = line.contains(' ') ? line.mid(line.indexOf(' ') + 1) : QString();
+        const bool isVerbatim = line.startsWith("!example ") || line.startsWith("!line ") ||
+                                line == "!line" || line.startsWith("!refused ");
+        QString verbatim = line.contains(' ') ? line.mid(line.indexOf(' ') + 1) : QString();
+        if (line.startsWith("!refused ")) {
+            // "ORDER | MESSAGE": the order, then the message in a column.
+            const qsizetype bar = verbatim.indexOf(" | ");
+            if (bar >= 0) {
+                verbatim =
+                    verbatim.left(bar).leftJustified(24) + "  " + verbatim.mid(bar + 3).trimmed();
+            }
+        }
         if (line.isEmpty()) {
             close();
         } else if (isVerbatim) {

@@ -9,8 +9,9 @@
 //   - a line starting "- " starts a list item (later lines continue it);
 //   - a line starting "!example " is an order example and one starting
 //     "!line " any other line to show as typed ("!line" alone is an empty
-//     one); both are shown monospaced, one per line (the tests read every
-//     "!example" line and parse it);
+//     one); "!refused ORDER | MESSAGE" is an order the checks refuse with
+//     MESSAGE; all three are shown monospaced, one per line (the tests parse
+//     every "!example" and "!refused" order and compare the outcome);
 //   - "[[NNNN]]" anywhere is a link to topic NNNN, shown as its title.
 
 #include <QDialog>

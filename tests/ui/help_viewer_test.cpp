@@ -34,6 +34,7 @@ const char* const kHelpFile =
     "!line    A(par) - bur   Succeeds\r\n"
     "!line   \r\n"
     "!line x\r\n"
+    "!refused A PAR-BUR | Unit 1 type not found\r\n"
     "After.\r\n";
 
 QStringList listTitles(const QListWidget* list) {
@@ -62,8 +63,12 @@ private slots:
                  qPrintable(html));
         // A list item goes on over its next line; text is escaped.
         QVERIFY(html.contains("<ul><li>one item going on</li><li>two &lt;b&gt;</li></ul>"));
-        // Examples and typed lines share one block and keep their spaces.
-        QVERIFY(html.contains(">A(par)-bur\n   A(par) - bur   Succeeds\n\nx</pre><p>After.</p>"));
+        // Examples, typed lines and refused orders share one block and keep their
+        // spaces; a refused order's message stands in a column.
+        QVERIFY(
+            html.contains(">A(par)-bur\n   A(par) - bur   Succeeds\n\nx\n"
+                          "A PAR-BUR" +
+                          QString(17, ' ') + "Unit 1 type not found</pre><p>After.</p>"));
         QVERIFY(brelox::ui::helpTopicHtml(topics, 7).contains("no help on this subject"));
         QVERIFY(brelox::ui::helpTopicHtml({}, 1).contains("cannot be read"));
     }
