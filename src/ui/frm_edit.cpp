@@ -326,6 +326,15 @@ void viewOutput(GameState& gs, const std::string& outputPath, QWidget* parent) {
     window.exec();
 }
 
+bool splitAtResultColumn(const QString& line, QString& before, QString& result) {
+    // The normal-style report writes each order's result from column 50,
+    // after at least the blanks of columns 45 to 49.
+    if (line.size() < 50 || line.mid(44, 5) != "     " || line[49] == ' ') return false;
+    before = line.left(49);
+    result = line.mid(49);
+    return true;
+}
+
 int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool outputFile) {
     QPainter p;
     if (!p.begin(&device)) return 0;
@@ -338,7 +347,7 @@ int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool out
     const int originX = dpiX / 2;  // 720 twips
     const int originY = dpiY / 2;
     const int lineHeight = fm.height();
-    const int column60 = fm.averageCharWidth() * 59;
+    const int resultTab = fm.averageCharWidth() * 55;  // character column 56
     int pages = 1;
     int y = originY;
     for (int i = 0; i < lines.size(); ++i) {
@@ -349,11 +358,10 @@ int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool out
             y = originY;
         }
         const QString& line = lines[i];
-        const bool resultLine =
-            outputFile && line.size() >= 54 && line.mid(48, 5) == "     " && line[53] != ' ';
-        if (resultLine) {
-            p.drawText(originX, y + fm.ascent(), line.left(53));
-            p.drawText(originX + column60, y + fm.ascent(), line.mid(53));
+        QString before, result;
+        if (outputFile && splitAtResultColumn(line, before, result)) {
+            p.drawText(originX, y + fm.ascent(), before);
+            p.drawText(originX + resultTab, y + fm.ascent(), result);
         } else {
             p.drawText(originX, y + fm.ascent(), line);
         }

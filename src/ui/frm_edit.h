@@ -82,9 +82,13 @@ void viewOutput(GameState& gs, const std::string& outputPath, QWidget* parent);
 
 // Prints text lines: "Arial" 10, half an inch in from the printable area,
 // 54 lines on the first page and 55 on each later one. For an output file a
-// line with blanks in columns 49-53 and text from column 54 has its result
-// placed at character column 60, so results align in a proportional font.
-// Returns the number of pages printed.
+// result line (see splitAtResultColumn) has its result placed at character
+// column 56, so results align in a proportional font. Returns the number of
+// pages printed.
 int printTextLines(QPagedPaintDevice& device, const QStringList& lines, bool outputFile);
+
+// A line of a normal-style report with a result: columns 45 to 49 blank and
+// column 50 not. Gives its first 49 characters and the rest from column 50.
+bool splitAtResultColumn(const QString& line, QString& before, QString& result);
 
 }  // namespace brelox::ui

@@ -152,7 +152,7 @@ void FrmMain::buildBody() {
         seasonArrow(false, false);
     });
     picSeason_->painter = [this](QPainter& p) {
-        const QRect frame(px(25), px(25), px(2850), px(915));
+        const QRect frame(px(25), px(25), picSeason_->width() - px(50), px(915));
         drawEngraved(p, frame);
         if (!lblGame_->text().isEmpty()) drawSunken(p, lblGame_->geometry());
         if (!lblVersion_->text().isEmpty()) drawSunken(p, lblVersion_->geometry());
@@ -259,8 +259,9 @@ void FrmMain::refreshMenus() {
 }
 
 void FrmMain::showGame() {
-    lblGame_->setText(gameCaption(qs(gs_.gameInfo.fullName), qs(gs_.gameName),
-                                  lblGame_->fontMetrics(), lblGame_->width()));
+    // The season box widens to the game's name; layOut writes the caption.
+    lblGame_->setText(" ");
+    layOut(false);
     showSeason();
     lblSeasonVal_->setVisible(true);
     imgSeasonD_->setVisible(true);
@@ -288,14 +289,23 @@ void FrmMain::layOut(bool emptyLog) {
     picMain_->setGeometry(0, h - panelH, w, panelH);
     lblMsg_->setGeometry(px(150), px(150), w - px(300), px(225));
 
+    // The season box is as wide as the game's caption needs (2900 twips at
+    // least), but no wider than half the window; a caption that still does
+    // not fit is cut short.
+    int boxWidth = px(2900);
+    if (gs_.gameOpen) {
+        const QString caption = qs(gs_.gameInfo.fullName) + " (" + qs(gs_.gameName) + ")";
+        const int needed = lblGame_->fontMetrics().horizontalAdvance(caption) + 4 + px(720);
+        boxWidth = std::max(boxWidth, std::min(needed, w / 2));
+    }
     const int seasonTop = picMain_->y() - px(975);
-    picSeason_->setGeometry(w - px(2900), seasonTop, px(2900), px(975));
-    lblGame_->setGeometry(px(360), px(120), px(2900) - px(720), px(250));
-    lblVersion_->setGeometry(px(2580), px(120), px(250), px(250));
+    picSeason_->setGeometry(w - boxWidth, seasonTop, boxWidth, px(975));
+    lblGame_->setGeometry(px(360), px(120), boxWidth - px(720), px(250));
+    lblVersion_->setGeometry(boxWidth - px(320), px(120), px(250), px(250));
     // The arrows stand near the box's edges so the longest season names
     // ("Autumn 1901") fit between them.
     imgSeasonD_->setGeometry(px(120), px(480), px(375), px(360));
-    imgSeasonU_->setGeometry(px(2900) - px(120) - px(375), px(480), px(375), px(360));
+    imgSeasonU_->setGeometry(boxWidth - px(120) - px(375), px(480), px(375), px(360));
     imgSeasonDp_->setGeometry(imgSeasonD_->geometry());
     imgSeasonUp_->setGeometry(imgSeasonU_->geometry());
     lblSeasonVal_->setGeometry(imgSeasonD_->geometry().right() + 2, px(480),

@@ -158,6 +158,12 @@ void editFileCommand(FrmMain& w, EditFile file) {
             t = {gs.nextUnitsPath, gs.nextUnitsTitle, 1116};
             break;
     }
+    // The output file is the adjudication's: before it there is nothing to
+    // show, and nothing to save.
+    if (file == EditFile::Output && !fileExists(t.path)) {
+        showStatus(w.gs(), gs.outputTitle + " does not exist yet");
+        return;
+    }
     openEditWindow(w, t.path, t.title, t.topic);
 }
 

@@ -515,6 +515,28 @@ private slots:
         w.editWindow->leave();
     }
 
+    void resultLinesOfTheReportSplitAtColumn50() {
+        const QString order = "A(par) - bur";
+        const struct {
+            QString line;
+            bool split;
+        } rows[] = {
+            {order.leftJustified(49) + "Move failed", true},
+            {order.leftJustified(49), false},                                     // no result
+            {order.leftJustified(44) + "x" + QString(4, ' ') + "Stands", false},  // 45 not blank
+            {order.leftJustified(50) + "Stands", false},                          // column 50 blank
+            {QString(), false},
+        };
+        for (const auto& row : rows) {
+            QString before, result;
+            QCOMPARE(brelox::ui::splitAtResultColumn(row.line, before, result), row.split);
+            if (row.split) {
+                QCOMPARE(before, order.leftJustified(49));
+                QCOMPARE(result, QString("Move failed"));
+            }
+        }
+    }
+
     void printingBreaksPagesAfter54ThenEvery55Lines() {
         TempDir dir;
         QStringList lines;

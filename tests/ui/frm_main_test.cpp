@@ -325,6 +325,10 @@ private slots:
         fakeOpenGame(w, dir, 3);
         QTest::keyClick(&w, Qt::Key_F5);
         QCOMPARE(w.statusText(), QString("Not available yet"));
+        // No output file before the season is adjudicated: nothing opens.
+        QTest::keyClick(&w, Qt::Key_F8);
+        QVERIFY(w.editWindow.isNull());
+        QCOMPARE(w.statusText(), QString("DEMOS01.OUT does not exist yet"));
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(!w.editWindow.isNull());
         QCOMPARE(w.editWindow->windowTitle(), QString("Edit DEMOS01.ORD"));
@@ -372,6 +376,30 @@ private slots:
             opens(row.action, row.file);
         }
         opens("mnuEGame", "DEMO.GMF");
+    }
+
+    void seasonBoxWidensToTheGameCaptionUpToHalfTheWindow() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        w.resize(1000, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget* box = child(w, "picSeason");
+        QCOMPARE(box->width(), px(2900));
+        fakeOpenGame(w, dir, 3);
+        w.gs().gameInfo.fullName = "Brelox Demonstration Game";
+        w.showGame();
+        auto* label = qobject_cast<QLabel*>(child(w, "lblGame"));
+        QCOMPARE(label->text(), QString("Brelox Demonstration Game (DEMO)"));
+        QVERIFY(box->width() > px(2900));
+        QVERIFY(box->geometry().right() == child(w, "body")->width() - 1);
+
+        // A name too long for half the window is cut short.
+        w.gs().gameInfo.fullName = std::string(200, 'x');
+        w.showGame();
+        QCOMPARE(box->width(), child(w, "body")->width() / 2);
+        QVERIFY(label->text().endsWith("... (DEMO)"));
+        brelox::testing::saveScreen(&w, "season-box-long-name");
     }
 
     void gameCaptionIsCutToFit() {
