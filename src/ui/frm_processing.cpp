@@ -1,5 +1,6 @@
 #include "ui/frm_processing.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +31,17 @@ FrmProcessing::FrmProcessing(QWidget* parent)
     tp.setColor(QPalette::Text, bgr(0x000080));
     text_->setPalette(tp);
 
+    reason_ = new QLabel(panel_);
+    reason_->setObjectName("lblProcessingReason");
+    reason_->setTextFormat(Qt::PlainText);
+    reason_->setWordWrap(true);
+    QFont rf = reason_->font();
+    rf.setBold(true);
+    reason_->setFont(rf);
+    QPalette rp = reason_->palette();
+    rp.setColor(QPalette::WindowText, bgr(0x000080));
+    reason_->setPalette(rp);
+
     continue_ = new QPushButton("&Continue", this);
     continue_->setObjectName("butProcessingOK");
     continue_->setDefault(true);
@@ -42,7 +54,11 @@ FrmProcessing::FrmProcessing(QWidget* parent)
     resize(480, 140);
 }
 
-void FrmProcessing::setText(const QString& text) { text_->setPlainText(text); }
+void FrmProcessing::setText(const QString& text, const QString& reason) {
+    text_->setPlainText(text);
+    reason_->setText(reason);
+    layOut();
+}
 
 void FrmProcessing::placeOver(const QWidget* area) {
     if (area == nullptr) return;
@@ -61,10 +77,22 @@ bool FrmProcessing::ask() {
 
 void FrmProcessing::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    layOut();
+}
+
+void FrmProcessing::layOut() {
+    // The order, the reason right under it, then the buttons: the eye finds
+    // all three together at the top, however tall the log area is.
     const int w = width();
-    const int buttonTop = height() - continue_->sizeHint().height() - 10;
+    const int lineHeight = text_->fontMetrics().lineSpacing();
+    const int textHeight = std::min(lineHeight * 3 + 8, std::max(lineHeight + 8, height() / 3));
+    text_->setGeometry(px(100), px(100), w - px(200), textHeight);
+    const int reasonTop = text_->geometry().bottom() + 8;
+    const int reasonHeight = reason_->heightForWidth(w - px(200));
+    reason_->setGeometry(px(100), reasonTop, w - px(200), std::max(reasonHeight, lineHeight));
+    int buttonTop = reason_->geometry().bottom() + 12;
+    buttonTop = std::min(buttonTop, height() - continue_->sizeHint().height() - 10);
     panel_->setGeometry(0, 0, w, buttonTop - 6);
-    text_->setGeometry(px(100), px(100), w - px(200), panel_->height() - px(150));
     const int bw = std::max(continue_->sizeHint().width(), stop_->sizeHint().width()) + 16;
     continue_->setGeometry(w / 4 - bw / 2, buttonTop, bw, continue_->sizeHint().height());
     stop_->setGeometry(w * 3 / 4 - bw / 2, buttonTop, bw, stop_->sizeHint().height());

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -14,7 +15,9 @@ class FrmProcessing : public QDialog {
     Q_OBJECT
 public:
     explicit FrmProcessing(QWidget* parent = nullptr);
-    void setText(const QString& text);
+    // The order as the parser saw it, and under it why it is faulty (the
+    // status line's message).
+    void setText(const QString& text, const QString& reason = QString());
     // Places the dialog over `area` (the main window's log area).
     void placeOver(const QWidget* area);
     // Shows the dialog modally; true for Continue.
@@ -25,8 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void layOut();
     QWidget* panel_;
     QPlainTextEdit* text_;
+    QLabel* reason_;
     QPushButton* continue_;
     QPushButton* stop_;
 };

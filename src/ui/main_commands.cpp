@@ -16,6 +16,7 @@
 #include "ui/frm_options.h"
 #include "ui/help_viewer.h"
 #include "ui/text_codec.h"
+#include "ui/widgets.h"
 
 namespace brelox::ui {
 
@@ -80,6 +81,7 @@ void openGameCommand(FrmMain& w) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix("GMF");
+    giveFileDialogRoom(&dialog);
     static const int kOpenGameTopic = 1073;
     addHelpKey(&dialog, &gs.helpFile, &kOpenGameTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -173,6 +175,7 @@ void editOtherFileCommand(FrmMain& w) {
     // A name that does not exist yet is accepted: saving creates the file.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    giveFileDialogRoom(&dialog);
     static const int kEditFileTopic = 1026;
     addHelpKey(&dialog, &w.gs().helpFile, &kEditFileTopic);
     for (;;) {

@@ -87,7 +87,7 @@ bool QtFrontEnd::askContinue() {
         processing_ = new FrmProcessing(&window_);
         addHelpKey(processing_, &window_.gs().helpFile, &kProcessingTopic);
     }
-    processing_->setText(qs(processingText_));
+    processing_->setText(qs(processingText_), window_.statusText());
     processing_->placeOver(window_.logArea());
     const bool goOn = processing_->ask();
     clearStatus();

@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "ui/twips.h"
 
@@ -48,6 +50,18 @@ QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& pictur
 void showPressed(QLabel* pressedImage, bool pressed) {
     pressedImage->setVisible(pressed);
     if (pressed) pressedImage->raise();
+}
+
+void giveFileDialogRoom(QWidget* fileDialog) {
+    QSize room(820, 520);
+    if (const QScreen* screen = fileDialog->screen(); screen != nullptr) {
+        const QRect free = screen->availableGeometry();
+        room = room.boundedTo(QSize(free.width() * 9 / 10, free.height() * 8 / 10));
+    }
+    if (auto* d = qobject_cast<QFileDialog*>(fileDialog); d != nullptr) {
+        d->setViewMode(QFileDialog::Detail);
+    }
+    fileDialog->resize(room);
 }
 
 void drawSunken(QPainter& p, const QRect& r) {

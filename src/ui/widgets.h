@@ -47,6 +47,10 @@ QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& pictur
 // release would never reach it.
 void showPressed(QLabel* pressedImage, bool pressed);
 
+// Gives a file dialog room for its columns: about 820 by 520 pixels, less on
+// a small screen, with the details view.
+void giveFileDialogRoom(QWidget* fileDialog);
+
 // Draws a sunken border round `r`: dark grey on the top and left, white on the
 // bottom and right, one pixel outside the rectangle.
 void drawSunken(QPainter& p, const QRect& r);

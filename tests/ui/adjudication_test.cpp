@@ -81,6 +81,14 @@ private slots:
             QCOMPARE(d->objectName(), QString("frmProcessing"));
             faulty = d->findChild<QPlainTextEdit*>("txtProcessing")->toPlainText();
             statusDuringDialog = w.statusText();
+            // The reason stands right under the order, not only on the status line.
+            auto* reason = d->findChild<QLabel*>("lblProcessingReason");
+            QCOMPARE(reason->text(), statusDuringDialog);
+            const QRect order = d->findChild<QWidget*>("txtProcessing")->geometry();
+            QVERIFY(reason->isVisible());
+            QVERIFY(reason->y() > order.top() && reason->y() - order.bottom() < 20);
+            QVERIFY(d->findChild<QWidget*>("butProcessingOK")->y() > reason->geometry().bottom());
+            saveScreen(d, "processing-dialog");
             QTest::keyClick(d, Qt::Key_Return);
         });
         // The retreat of the German army: Picardy.

@@ -308,8 +308,10 @@ private slots:
         FrmMain w(dir.path());
         QString shownTitle;
         int shownTopic = 0;
+        QSize shownSize;
         whenModal([&](QWidget* d) {
             shownTitle = d->windowTitle();
+            shownSize = d->size();
             QVERIFY(QTest::qWaitForWindowActive(d));
             QTest::keyClick(d, Qt::Key_F1);
             auto* viewer = d->findChild<brelox::ui::HelpViewer*>();
@@ -322,6 +324,9 @@ private slots:
         w.action(action)->trigger();
         QFETCH(QString, title);
         QCOMPARE(shownTitle, title);
+        // Room for the name, size, type and date columns.
+        QVERIFY2(shownSize.width() >= 700 && shownSize.height() >= 450,
+                 qPrintable(QString("%1x%2").arg(shownSize.width()).arg(shownSize.height())));
         QFETCH(int, topic);
         QCOMPARE(shownTopic, topic);
         QVERIFY(w.editWindow.isNull());
