@@ -1,9 +1,11 @@
 #include "ui/widgets.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTreeView>
 
 #include "ui/twips.h"
 
@@ -60,6 +62,13 @@ void giveFileDialogRoom(QWidget* fileDialog) {
     }
     if (auto* d = qobject_cast<QFileDialog*>(fileDialog); d != nullptr) {
         d->setViewMode(QFileDialog::Detail);
+        // Size, type and date take the room their texts need; the name the rest.
+        if (auto* tree = d->findChild<QTreeView*>("treeView"); tree != nullptr) {
+            QHeaderView* header = tree->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(QHeaderView::ResizeToContents);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
     }
     fileDialog->resize(room);
 }
