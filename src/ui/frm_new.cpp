@@ -26,13 +26,13 @@ const int kNewGameTopic = 1062;
 
 // Places, in twips.
 constexpr int kLeft = 120;
-constexpr int kBoxLeft = 1800;
+constexpr int kBoxLeft = 2100;
 constexpr int kRowHeight = 360;
 constexpr int kBoxHeight = 300;
-constexpr int kRightColumn = 5100;
+constexpr int kRightColumn = 5400;
 constexpr int kPlayersTop = 420;
 constexpr int kPlayersHeight = 3960;  // eleven rows; more scroll
-constexpr int kWidth = 9300;
+constexpr int kWidth = 9600;
 constexpr int kHeight = 5700;
 
 struct Detail {
@@ -113,11 +113,11 @@ FrmNew::FrmNew(GameState& gs, QWidget* parent)
     prefs->setGeometry(px(kRightColumn), px(4700), px(1300), px(400));
     ok_ = new QPushButton("&OK", this);
     ok_->setObjectName("butNewOK");
-    ok_->setGeometry(px(6600), px(4700), px(1200), px(400));
+    ok_->setGeometry(px(6840), px(4700), px(1200), px(400));
     ok_->setDefault(true);
     auto* cancel = new QPushButton("&Cancel", this);
     cancel->setObjectName("butNewCancel");
-    cancel->setGeometry(px(7900), px(4700), px(1200), px(400));
+    cancel->setGeometry(px(8160), px(4700), px(1200), px(400));
     for (QPushButton* b : {prefs, ok_, cancel}) b->setAutoDefault(false);
     connect(prefs, &QPushButton::clicked, this, [this] { assignPrefs(); });
     connect(ok_, &QPushButton::clicked, this, [this] { create(); });
@@ -137,7 +137,7 @@ void FrmNew::buildDetails() {
         const int top = 420 + i * kRowHeight;
         auto* label = new QLabel(kDetails[i].caption, this);
         label->setGeometry(px(kLeft), px(top), px(kBoxLeft - kLeft), px(kBoxHeight));
-        QLineEdit* b = box(this, kDetails[i].name, kBoxLeft, top, 3000);
+        QLineEdit* b = box(this, kDetails[i].name, kBoxLeft, top, 2900);
         b->setMaxLength(28);
         auto field = kDetails[i].field;
         connect(b, &QLineEdit::textChanged, this,
@@ -199,13 +199,15 @@ void FrmNew::buildSeason() {
 
 void FrmNew::buildTemplates() {
     heading(this, "COPY FILES FROM:", kLeft, 3180);
-    QLabel* change = heading(this, "Change", 4560, 3180);
+    // The column heading stands right above the buttons.
+    QLabel* change = heading(this, "Change", 0, 3180);
     change->setObjectName("lblChange");
+    change->move(px(4980) - change->width(), change->y());
     for (int i = 0; i < kTemplateCount; ++i) {
         const int top = 3480 + i * kRowHeight;
         auto* label = new QLabel(kTemplateRows[i].caption, this);
-        label->setGeometry(px(kLeft), px(top), px(kBoxLeft - kLeft), px(kBoxHeight));
-        QLineEdit* b = box(this, kTemplateRows[i].box, kBoxLeft - 600, top, 3300);
+        label->setGeometry(px(kLeft), px(top), px(1440), px(kBoxHeight));
+        QLineEdit* b = box(this, kTemplateRows[i].box, 1620, top, 3000);
         b->setReadOnly(true);
         b->installEventFilter(this);
         templateBoxes_[static_cast<std::size_t>(i)] = b;
@@ -290,8 +292,9 @@ QLineEdit* FrmNew::playerBox(int row) const {
 
 void FrmNew::showTemplates() {
     for (int i = 0; i < kTemplateCount; ++i) {
-        templateBoxes_[static_cast<std::size_t>(i)]->setText(
-            fromPath(templates_[static_cast<std::size_t>(i)]));
+        QLineEdit* b = templateBoxes_[static_cast<std::size_t>(i)];
+        b->setText(fromPath(templates_[static_cast<std::size_t>(i)]));
+        b->setToolTip(b->text());
     }
     ok_->setEnabled(templatesComplete(templates_));
 }
