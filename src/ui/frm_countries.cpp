@@ -1,5 +1,6 @@
 #include "ui/frm_countries.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,14 @@ FrmCountries::FrmCountries(GameState& gs, QWidget* parent)
         auto* completer = new QCompleter(centres, box);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         box->setCompleter(completer);
+        // Picking a completion adds it, as Enter does with a typed centre.
+        connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+                [this, box](const QString& centre) {
+                    box->setText(centre);
+                    newCentreTyped(box);
+                    addCentre();
+                });
+        completer->popup()->installEventFilter(this);
     }
 
     connect(txtPlayerChange_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -274,10 +283,29 @@ bool FrmCountries::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const auto mods =
             key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (mods == Qt::NoModifier &&
+        // Page keys in the completions list page through the completions.
+        const bool inPopup = watched->isWidgetType() &&
+                             static_cast<QWidget*>(watched)->isWindow() && watched != this;
+        if (mods == Qt::NoModifier && !inPopup &&
             (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
             move(key->key() == Qt::Key_PageUp ? -1 : 1);
             return true;
+        }
+    }
+    // Enter while completions are offered but none is picked adds the text
+    // as typed.
+    if (t == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* popup = static_cast<QWidget*>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        for (QLineEdit* box : {txtNewHcent_, txtNewScent_}) {
+            QCompleter* completer = box->completer();
+            if (enter && completer != nullptr && popup == completer->popup() &&
+                !completer->popup()->currentIndex().isValid()) {
+                popup->hide();
+                addCentre();
+                return true;
+            }
         }
     }
     if (t == QEvent::FocusIn && (watched == txtPlayerChange_ || watched == txtAnarchy_)) {

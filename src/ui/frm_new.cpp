@@ -167,26 +167,24 @@ void FrmNew::buildSeason() {
     };
     const int top = 2640;
     for (const Arrow& a : arrows) {
-        auto* normal = new PictureButton(this);
-        normal->setObjectName(a.name);
-        normal->setPixmap(a.normal);
-        normal->setGeometry(px(a.left), px(top), px(375), px(360));
-        QLabel* down = pressedImage(this, QString(a.name) + "p", a.pressed);
-        down->setGeometry(normal->geometry());
+        auto* arrow = new PictureButton(this);
+        arrow->setObjectName(a.name);
+        arrow->setPixmap(a.normal);
+        arrow->setGeometry(px(a.left), px(top), px(375), px(360));
+        // The pressed look is the same button's other picture: a hidden
+        // button would lose the mouse and never see its release.
         const int delta = a.delta;
-        auto press = [this, normal, down, delta] {
-            normal->setVisible(false);
-            down->setVisible(true);
-            down->repaint();
+        const QPixmap normal = a.normal;
+        const QPixmap pressed = a.pressed;
+        auto press = [this, arrow, pressed, delta] {
+            arrow->setPixmap(pressed);
+            arrow->repaint();
             stepSeason(delta);
         };
-        auto release = [normal, down] {
-            down->setVisible(false);
-            normal->setVisible(true);
-        };
-        connect(normal, &PictureButton::pressed, this, press);
-        connect(normal, &PictureButton::released, this, release);
-        connect(normal, &PictureButton::doubleClicked, this, [press, release] {
+        auto release = [arrow, normal] { arrow->setPixmap(normal); };
+        connect(arrow, &PictureButton::pressed, this, press);
+        connect(arrow, &PictureButton::released, this, release);
+        connect(arrow, &PictureButton::doubleClicked, this, [press, release] {
             press();
             release();
         });

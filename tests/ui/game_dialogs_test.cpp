@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include "ui/frm_main.h"
 #include "ui/frm_new.h"
 #include "ui/main_commands.h"
+#include "ui/pictures.h"
 #include "ui_support.h"
 
 using brelox::testing::readBytes;
@@ -155,13 +158,15 @@ private slots:
             QTest::mouseDClick(child(d, "imgSeasonU"), Qt::LeftButton);
             QTest::mouseRelease(child(d, "imgSeasonU"), Qt::LeftButton);
             QCOMPARE(text(d, "lblSeason"), QString("Spring 1902"));
-            QTest::mousePress(child(d, "imgSeasonD"), Qt::LeftButton);
-            QVERIFY(child(d, "imgSeasonDp")->isVisible());
-            QVERIFY(!child(d, "imgSeasonD")->isVisible());
-            QTest::mouseRelease(child(d, "imgSeasonDp"), Qt::LeftButton);
-            QTest::mouseRelease(child(d, "imgSeasonD"), Qt::LeftButton);
+            // Held down, the arrow shows its pressed picture.
+            auto* back = child<QLabel>(d, "imgSeasonD");
+            const QImage raised = back->pixmap().toImage();
+            QTest::mousePress(back, Qt::LeftButton);
+            QCOMPARE(back->pixmap().toImage(),
+                     brelox::ui::seasonArrowPicture(true, true).toImage());
             QCOMPARE(text(d, "lblSeason"), QString("Autumn 1901"));
-            QVERIFY(child(d, "imgSeasonD")->isVisible());
+            QTest::mouseRelease(back, Qt::LeftButton);
+            QCOMPARE(back->pixmap().toImage(), raised);
 
             auto* fullName = child<QLineEdit>(d, "txtFullName");
             fullName->setFocus();
@@ -425,8 +430,29 @@ private slots:
             QCOMPARE(newHome->text(), QString());
             QVERIFY(!child(d, "butAdd")->isEnabled());
 
-            // Selecting an owned centre offers Delete; a double click deletes.
             auto* owned = child<QListWidget>(d, "lstScent");
+            // The map's centres are offered as completions; Enter with none
+            // picked adds what was typed, a picked one is added at once.
+            auto* newOwned = child<QLineEdit>(d, "txtNewScent");
+            QCOMPARE(newOwned->completer()->model()->rowCount(), 34);
+            QTest::mouseClick(newOwned, Qt::LeftButton);
+            QTest::keyClicks(newOwned, "se");
+            QWidget* popup = newOwned->completer()->popup();
+            QTRY_VERIFY(popup->isVisible());
+            QTest::keyClick(popup, Qt::Key_Return);
+            QCOMPARE(items(d, "lstScent"), (QStringList{"bud", "se", "ser", "tri", "vie"}));
+            QTest::keyClicks(newOwned, "s");
+            QTRY_VERIFY(popup->isVisible());
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Down);  // ser, sev
+            QTest::keyClick(popup, Qt::Key_Return);
+            QCOMPARE(items(d, "lstScent"), (QStringList{"bud", "se", "ser", "sev", "tri", "vie"}));
+            owned->setCurrentRow(1);
+            click(d, "butDelete");
+            owned->setCurrentRow(2);
+            click(d, "butDelete");
+
+            // Selecting an owned centre offers Delete; a double click deletes.
             const QRect ser = owned->visualItemRect(owned->item(1));
             QTest::mouseClick(owned->viewport(), Qt::LeftButton, {}, ser.center());
             QVERIFY(child<QPushButton>(d, "butDelete")->isDefault());
