@@ -45,9 +45,12 @@ QColor countryTextColour(const GameState& gs, const Country& country) {
 }
 
 void setTextColour(QWidget* w, const QColor& colour) {
+    // Disabled controls keep the grey of the style.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::Text, colour);
+    }
     w->setPalette(p);
 }
 

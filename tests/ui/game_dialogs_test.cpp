@@ -16,6 +16,7 @@
 #include "data/text_file.h"
 #include "game/new_game.h"
 #include "support/temp_dir.h"
+#include "ui/frm_countries.h"
 #include "ui/frm_main.h"
 #include "ui/frm_new.h"
 #include "ui/main_commands.h"
@@ -487,6 +488,29 @@ private slots:
         QCOMPARE(w.gs().countries[0].player, std::string("Bea"));
         QCOMPARE(w.gs().countries[0].anarchy, std::string("A"));
         QCOMPARE(w.gs().countries[6].name, std::string("Turkey"));
+    }
+
+    void aVersionTwoGameHasNoAnarchyBox() {
+        TempDir dir;
+        FrmMain w(dir.path());
+        auto& gs = w.gs();
+        gs.gameInfo.gameVersion = 2;
+        gs.countriesPath = dir.file("OLDS01.COU");
+        brelox::Country england;
+        england.name = "England";
+        england.abbrev = "E";
+        england.player = "Old Player";
+        england.homeCentres = {"lvp", "lon", "edi"};
+        gs.countries = {england, england};
+        gs.countries[1].name = "Enclave";
+        brelox::ui::FrmCountries dialog(gs, &w);
+        QVERIFY(child(&dialog, "txtAnarchy")->isHidden());
+        QVERIFY(child(&dialog, "lblAnarchy")->isHidden());
+        QCOMPARE(items(&dialog, "lstHcent"), (QStringList{"edi", "lon", "lvp"}));
+        click(&dialog, "butNextCountry");
+        QCOMPARE(text(&dialog, "lblCountry"), QString("Enclave"));
+        const std::string file = readBytes(dir.file("OLDS01.COU"));
+        QVERIFY2(file.find("England        Old Player          ") == 63, file.c_str());
     }
 };
 
