@@ -127,7 +127,7 @@ bool readCountries(GameState& gs, const std::string& path) {
     return true;
 }
 
-bool writeCountries(GameState& gs, bool next) {
+std::string countriesFileText(const GameState& gs) {
     std::vector<std::string> lines;
     if (gs.gameInfo.gameVersion >= 3) {
         lines.push_back(kCountriesHeader3F2);
@@ -154,8 +154,11 @@ bool writeCountries(GameState& gs, bool next) {
         }
     }
     lines.emplace_back();
+    return joinLines(lines);
+}
 
-    return saveOrReport(gs, next ? gs.nextCountriesPath : gs.countriesPath, joinLines(lines),
+bool writeCountries(GameState& gs, bool next) {
+    return saveOrReport(gs, next ? gs.nextCountriesPath : gs.countriesPath, countriesFileText(gs),
                         gs.countriesTitle);
 }
 

@@ -38,6 +38,9 @@ inline constexpr const char* kCentresOwnedHeader = "Supply Centres Owned";
 // titled countriesTitle, leaves the table as it was and returns false.
 bool readCountries(GameState& gs, const std::string& path);
 
+// The whole country table in the layout of the game's version (2F2 or 3F2).
+std::string countriesFileText(const GameState& gs);
+
 // Writes the country table to nextCountriesPath (`next`) or countriesPath,
 // replacing the file atomically. A failure shows a message box titled
 // countriesTitle and leaves the old file intact.

@@ -69,7 +69,7 @@ bool readGameFile(GameState& gs) {
     return seasonRead;
 }
 
-bool writeGameFile(GameState& gs) {
+std::string gameFileText(const GameState& gs) {
     const GameInfo& info = gs.gameInfo;
     const std::vector<std::string> lines = {
         "Game Version: " + std::to_string(info.gameVersion),
@@ -80,7 +80,11 @@ bool writeGameFile(GameState& gs) {
         "Starting date: " + info.startingDate,
         "Season number: " + std::to_string(info.seasonNumber),
     };
-    return saveOrReport(gs, gs.gamePath, joinLines(lines), gs.gameName);
+    return joinLines(lines);
+}
+
+bool writeGameFile(GameState& gs) {
+    return saveOrReport(gs, gs.gamePath, gameFileText(gs), gs.gameName);
 }
 
 }  // namespace brelox

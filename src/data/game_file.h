@@ -10,6 +10,8 @@
 // Keys are matched case-sensitively at the start of a line, in any order;
 // reading ends at the first empty line or line beginning with a space.
 
+#include <string>
+
 namespace brelox {
 
 struct GameState;
@@ -19,6 +21,9 @@ struct GameState;
 // convert. True when a "Season number:" line was read; shows nothing on
 // failure (the caller puts its own status line).
 bool readGameFile(GameState& gs);
+
+// The seven lines of the game file.
+std::string gameFileText(const GameState& gs);
 
 // Writes the seven lines to gamePath, replacing the file atomically. A failure
 // shows a message box titled gameName and leaves the old file intact.

@@ -25,7 +25,8 @@ void FrmMain::buildMenus() {
     };
 
     QMenu* file = addMenu("mnuF", "&File");
-    later(addItem(file, "mnuFNew", "&New Game", Qt::Key_F2));
+    connect(addItem(file, "mnuFNew", "&New Game", Qt::Key_F2), &QAction::triggered, this,
+            [this] { newGameCommand(*this); });
     connect(addItem(file, "mnuFOpen", "&Open Game", Qt::Key_F3), &QAction::triggered, this,
             [this] { openGameCommand(*this); });
     connect(addItem(file, "mnuFClose", "&Close Game", Qt::SHIFT | Qt::Key_F3), &QAction::triggered,
@@ -72,7 +73,8 @@ void FrmMain::buildMenus() {
     later(addItem(game, "mnuGOrder", "Order &Entry", Qt::Key_F5));
     connect(addItem(game, "mnuGAdjud", "&Adjudicate", Qt::Key_F6), &QAction::triggered, this,
             [this] { adjudicateCommand(*this); });
-    later(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9));
+    connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,
+            [this] { showCountryDetails(*this); });
     later(addItem(game, "mnuGHistory", "&History"));
     later(addItem(game, "mnuGMap", "Display &Map"));
     later(addItem(game, "mnuGShow", "&Show Moves"));

@@ -64,6 +64,11 @@ void readAgainAfterSave(FrmMain& w, const std::string& savedPath);
 void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
+// "&New Game": closes the open game, asks for the new game's file name and
+// shows the new-game dialog; the game is open when the dialog created it.
+void newGameCommand(FrmMain& w);
+// "&Country Details": the dialog between two refreshes of the season.
+void showCountryDetails(FrmMain& w);
 // Commands whose windows come later.
 void notAvailableYet(FrmMain& w);
 
