@@ -307,6 +307,7 @@ void FrmNew::chooseTemplate(Template t) {
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(kind.extension);
+    giveFileDialogRoom(&dialog);
     addHelpKey(&dialog, &gs_.helpFile, &kNewGameTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const std::string chosen = toPath(dialog.selectedFiles().first());

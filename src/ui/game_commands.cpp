@@ -11,6 +11,7 @@
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui/text_codec.h"
+#include "ui/widgets.h"
 
 namespace brelox::ui {
 
@@ -25,6 +26,7 @@ void newGameCommand(FrmMain& w) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix("GMF");
+    giveFileDialogRoom(&dialog);
     static const int kNewGameTopic = 1062;
     addHelpKey(&dialog, &gs.helpFile, &kNewGameTopic);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
