@@ -63,6 +63,8 @@ void openEditWindow(FrmMain& w, const std::string& path, const std::string& titl
 void readAgainAfterSave(FrmMain& w, const std::string& savedPath);
 void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
+// Game > Order Entry (F5): the Enter Orders dialog for the current season.
+void orderEntryCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
 // Commands whose windows come later.
 void notAvailableYet(FrmMain& w);

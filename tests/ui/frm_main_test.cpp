@@ -1,7 +1,10 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <functional>
 
 #include "support/temp_dir.h"
 #include "ui/frm_edit.h"
@@ -246,8 +249,19 @@ private slots:
         QCOMPARE(w.statusText(), QString());
 
         fakeOpenGame(w, dir, 3);
+        // Order entry loads the season first: this game has no map file.
+        QStringList shown;
+        std::function<void(QWidget*)> answer = [&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (box == nullptr) return;
+            shown << box->windowTitle();
+            box->buttons().first()->click();
+            if (shown.size() < 5) brelox::testing::whenModal(answer);
+        };
+        brelox::testing::whenModal(answer);
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.statusText(), QString("Not available yet"));
+        QVERIFY2(shown.contains("DEMO.MAP"), qPrintable(shown.join(", ")));
+        QVERIFY(w.statusText() != "Not available yet");
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(!w.editWindow.isNull());
         QCOMPARE(w.editWindow->windowTitle(), QString("Edit DEMOS01.ORD"));
