@@ -1,5 +1,7 @@
 #include "ui/frm_orders.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "data/game_state.h"
+#include "ui/frm_paste_orders.h"
 #include "ui/help_viewer.h"
 #include "ui/text_codec.h"
 #include "ui/twips.h"
@@ -90,6 +93,9 @@ FrmOrders::FrmOrders(GameState& gs, QWidget* parent)
     txtMisorder_->setObjectName("txtMisorder");
     butDelete_ = new QPushButton("&Delete Order", this);
     butDelete_->setObjectName("butDelete");
+    butPaste_ = new QPushButton("P&aste Orders...", this);
+    butPaste_->setObjectName("butPaste");
+    butPaste_->setToolTip("Turn the text of a player's e-mail, from the clipboard, into orders");
 
     lstOrders_ = new ColumnList(this);
     lstOrders_->setObjectName("lstOrders");
@@ -111,7 +117,8 @@ FrmOrders::FrmOrders(GameState& gs, QWidget* parent)
     butClose_ = new QPushButton("&Close", this);
     butClose_->setObjectName("butClose");
 
-    for (QPushButton* b : {butCancel_, butDelete_, butPrevCountry_, butNextCountry_, butClose_}) {
+    for (QPushButton* b :
+         {butCancel_, butDelete_, butPaste_, butPrevCountry_, butNextCountry_, butClose_}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
     }
@@ -139,6 +146,8 @@ FrmOrders::FrmOrders(GameState& gs, QWidget* parent)
     freeText->addSpacing(px(120));
     freeText->addWidget(lblMisorder_);
     freeText->addWidget(txtMisorder_, 1);
+    freeText->addSpacing(px(120));
+    freeText->addWidget(butPaste_);
     top->addLayout(freeText);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(lstOrders_, 1);
@@ -157,6 +166,7 @@ FrmOrders::FrmOrders(GameState& gs, QWidget* parent)
     connect(butClose_, &QPushButton::clicked, this, [this] { accept(); });
     connect(butCancel_, &QPushButton::clicked, this, [this] { cancelOrEnter(); });
     connect(butDelete_, &QPushButton::clicked, this, [this] { deleteOrder(); });
+    connect(butPaste_, &QPushButton::clicked, this, [this] { pasteOrders(); });
     connect(txtMisorder_, &QLineEdit::textChanged, this, [this] { freeTextChanged(); });
     connect(lstOrders_, &QListWidget::itemSelectionChanged, this,
             [this] { butDelete_->setEnabled(!lstOrders_->selectedItems().isEmpty()); });
@@ -443,6 +453,19 @@ void FrmOrders::deleteOrder() {
     butDelete_->setEnabled(false);
     lstOrders_->clearSelection();
     lstOrders_->setCurrentItem(nullptr);
+    refreshOrderEntry(true);
+}
+
+// The preview of the clipboard's orders; the ticked lines join the list and
+// the current country is shown afresh (a composition in progress is dropped).
+void FrmOrders::pasteOrders() {
+    FrmPasteOrders preview(gs_, currentLines(), this);
+    preview.setText(QApplication::clipboard()->text());
+    if (preview.exec() == QDialog::Accepted) {
+        for (const std::string& line : preview.acceptedOrders())
+            lstOrders_->addItem(fromCp1252(line));
+        lstOrders_->scrollToBottom();
+    }
     refreshOrderEntry(true);
 }
 

@@ -65,6 +65,7 @@ private:
     void freeTextChanged();
     void cancelOrEnter();
     void deleteOrder();
+    void pasteOrders();
     bool quickSelect(QListWidget* list, QKeyEvent* event);
     void beep();
     void setCancelRole(CancelRole role);
@@ -93,6 +94,7 @@ private:
     QLabel* lblMisorder_;
     QLineEdit* txtMisorder_;
     QPushButton* butDelete_;
+    QPushButton* butPaste_;
     QListWidget* lstOrders_;
     QPushButton* butPrevCountry_;
     QPushButton* butNextCountry_;

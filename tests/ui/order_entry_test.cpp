@@ -3,11 +3,14 @@
 // file, passing over countries with nothing left to order, deleting, free
 // text, and the orders file written when the dialog closes.
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -462,6 +465,43 @@ private slots:
         });
         f.orderEntry();
         QCOMPARE(f.orders(), std::string("A(vie) H\r\n"));
+    }
+
+    void pastedOrdersArePreviewedAndTheTickedOnesAdded() {
+        Fixture f;
+        QApplication::clipboard()->setText(
+            "Hi GM,\nAustria:\nA Vie - Tyr\nA Bud - Xyz\nF Tri H\n\nBest wishes");
+        inDialog([&](QWidget* d) {
+            type("av");  // a composition in progress is dropped
+            whenModal(
+                [&](QWidget* p) {
+                    QCOMPARE(p->objectName(), QString("frmPasteOrders"));
+                    auto* tree = p->findChild<QTreeWidget*>("lstPasted");
+                    auto row = [tree](int i) {
+                        return tree->topLevelItem(i)->text(0) + " | " +
+                               tree->topLevelItem(i)->text(1);
+                    };
+                    QCOMPARE(tree->topLevelItemCount(), 4);
+                    QCOMPARE(row(0), QString("Austria: | (the orders of Austria)"));
+                    QCOMPARE(row(1), QString("A Vie - Tyr | A(vie) - tyr"));
+                    QCOMPARE(row(2), QString("A Bud - Xyz | ! unknown province \"xyz\""));
+                    QCOMPARE(row(3), QString("F Tri H | F(tri) H"));
+                    // The game master mends a line and leaves one out.
+                    auto* text = p->findChild<QPlainTextEdit*>("txtPaste");
+                    text->setPlainText(text->toPlainText().replace("Xyz", "Gal"));
+                    QCOMPARE(row(2), QString("A Bud - Gal | A(bud) - gal"));
+                    tree->topLevelItem(3)->setCheckState(1, Qt::Unchecked);
+                    saveScreen(p, "order-entry-paste");
+                    QTest::mouseClick(p->findChild<QPushButton*>("butPasteAdd"), Qt::LeftButton);
+                },
+                d);
+            QTest::mouseClick(child<QPushButton>(d, "butPaste"), Qt::LeftButton);
+            QCOMPARE(items(list(d, "lstOrders")), QStringList({"A(vie) - tyr", "A(bud) - gal"}));
+            QCOMPARE(items(list(d, "lstU1")), QStringList({"F(tri)"}));
+            QCOMPARE(text(d, "lblOrder"), QString());
+        });
+        f.orderEntry();
+        QCOMPARE(f.orders(), std::string("A(vie) - tyr\r\nA(bud) - gal\r\n"));
     }
 
     void countryColoursAndResizing() {
