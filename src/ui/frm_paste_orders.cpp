@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "data/game_state.h"
+#include "data/text_file.h"
 #include "orders/order_import.h"
 #include "ui/text_codec.h"
 #include "ui/twips.h"
@@ -98,7 +99,9 @@ void FrmPasteOrders::convert() {
     lstPasted_->clear();
     int orders = 0;
     for (const ImportedLine& line : convertPastedOrders(gs_, lines, existing_)) {
-        if (line.kind == ImportedLine::Kind::Ignored) continue;
+        // Blank lines are left out; greetings and signatures are shown as
+        // passed over, so that every line of the e-mail is accounted for.
+        if (line.kind == ImportedLine::Kind::Ignored && trim(line.input).empty()) continue;
         auto* item = new QTreeWidgetItem(lstPasted_);
         item->setText(0, fromCp1252(line.input));
         switch (line.kind) {
@@ -114,8 +117,11 @@ void FrmPasteOrders::convert() {
                 item->setForeground(1, QColor(0xB0, 0x00, 0x00));
                 break;
             case ImportedLine::Kind::Heading:
-            case ImportedLine::Kind::Ignored:
                 item->setText(1, "(the orders of " + countryName(line.country) + ")");
+                item->setForeground(1, QColor(0x60, 0x60, 0x60));
+                break;
+            case ImportedLine::Kind::Ignored:
+                item->setText(1, "(passed over: no unit and no province)");
                 item->setForeground(1, QColor(0x60, 0x60, 0x60));
                 break;
         }

@@ -481,16 +481,20 @@ private slots:
                         return tree->topLevelItem(i)->text(0) + " | " +
                                tree->topLevelItem(i)->text(1);
                     };
-                    QCOMPARE(tree->topLevelItemCount(), 4);
-                    QCOMPARE(row(0), QString("Austria: | (the orders of Austria)"));
-                    QCOMPARE(row(1), QString("A Vie - Tyr | A(vie) - tyr"));
-                    QCOMPARE(row(2), QString("A Bud - Xyz | ! unknown province \"xyz\""));
-                    QCOMPARE(row(3), QString("F Tri H | F(tri) H"));
+                    // Every line but the blank one.
+                    QCOMPARE(tree->topLevelItemCount(), 6);
+                    QCOMPARE(row(0), QString("Hi GM, | (passed over: no unit and no province)"));
+                    QCOMPARE(row(1), QString("Austria: | (the orders of Austria)"));
+                    QCOMPARE(row(2), QString("A Vie - Tyr | A(vie) - tyr"));
+                    QCOMPARE(row(3), QString("A Bud - Xyz | ! unknown province \"xyz\""));
+                    QCOMPARE(row(4), QString("F Tri H | F(tri) H"));
+                    QCOMPARE(row(5),
+                             QString("Best wishes | (passed over: no unit and no province)"));
                     // The game master mends a line and leaves one out.
                     auto* text = p->findChild<QPlainTextEdit*>("txtPaste");
                     text->setPlainText(text->toPlainText().replace("Xyz", "Gal"));
-                    QCOMPARE(row(2), QString("A Bud - Gal | A(bud) - gal"));
-                    tree->topLevelItem(3)->setCheckState(1, Qt::Unchecked);
+                    QCOMPARE(row(3), QString("A Bud - Gal | A(bud) - gal"));
+                    tree->topLevelItem(4)->setCheckState(1, Qt::Unchecked);
                     saveScreen(p, "order-entry-paste");
                     QTest::mouseClick(p->findChild<QPushButton*>("butPasteAdd"), Qt::LeftButton);
                 },
