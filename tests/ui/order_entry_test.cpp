@@ -441,6 +441,29 @@ private slots:
         QCOMPARE(f.orders(), brelox::joinLines(kAllHolds));
     }
 
+    void aUnitOfNoKnownCountryIsOfferedUnderItsLetter() {
+        Fixture f;
+        f.games.write("GAMES01.UNI", f.games.read("GAMES01.UNI") + "X    A         tyr  \r\n");
+        f.games.writeLines("GAMES01.ORD", kAllHolds);
+        answerMessage(nullptr, QMessageBox::No, [] {
+            inDialog([](QWidget* d) {
+                QCOMPARE(text(d, "lblCountry"), QString("X"));
+                QCOMPARE(text(d, "lblPlayer"), QString());
+                type("atyrs");
+                // Seen from its own heading, no possessive; others keep theirs.
+                QVERIFY(items(list(d, "lstU2")).contains("Austrian A(vie)"));
+                type("austrianavie");  // the space and the "(" come by themselves
+                QString message;
+                answerMessage(&message);
+                type("h");
+                QCOMPARE(message, QString("Enter Orders: All Units Ordered"));
+            });
+        });
+        f.orderEntry();
+        QVERIFY2(f.orders().find("A(tyr) S Austrian A(vie) \r\n") != std::string::npos,
+                 f.orders().c_str());
+    }
+
     void aFailedWriteKeepsTheListForNextTime() {
         Fixture f;
         QString message;
