@@ -249,18 +249,20 @@ private slots:
         QCOMPARE(w.statusText(), QString());
 
         fakeOpenGame(w, dir, 3);
-        // Order entry loads the season first: this game has no map file.
+        // Order entry loads the season first: this game has no files.
         QStringList shown;
         std::function<void(QWidget*)> answer = [&](QWidget* m) {
             auto* box = qobject_cast<QMessageBox*>(m);
             if (box == nullptr) return;
             shown << box->windowTitle();
             box->buttons().first()->click();
-            if (shown.size() < 5) brelox::testing::whenModal(answer);
+            if (shown.size() < 3) brelox::testing::whenModal(answer);
         };
         brelox::testing::whenModal(answer);
         QTest::keyClick(&w, Qt::Key_F5);
-        QVERIFY2(shown.contains("DEMO.MAP"), qPrintable(shown.join(", ")));
+        // The season is derived again before and after, each time reading
+        // the (missing) countries file.
+        QCOMPARE(shown, QStringList({"DEMOS01.COU", "DEMO.MAP", "DEMOS01.COU"}));
         QVERIFY(w.statusText() != "Not available yet");
         QTest::keyClick(&w, Qt::Key_F7);
         QVERIFY(!w.editWindow.isNull());
