@@ -7,11 +7,15 @@
 #include <ostream>
 
 #include "cli/answering_front_end.h"
+#include "cli/console_front_end.h"
 #include "data/game_state.h"
+#include "data/season_loader.h"
 #include "data/seasons.h"
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
+#include "orders/order_entry.h"
+#include "orders/order_import.h"
 #include "settings/settings.h"
 
 namespace brelox::cli {
@@ -73,6 +77,39 @@ Exit status:
      another file (the output file, the unit moves file, the game file)
      could not be written
   4  reserved for commands that report findings)";
+
+// Exit statuses of "import-orders".
+constexpr int kImportWritten = 0;
+constexpr int kImportWriteFailed = 1;
+constexpr int kImportLeftOut = 4;
+
+constexpr const char* kImportHelp =
+    R"HELP(Reads the orders a player sent (an e-mail's text saved to FILE) and writes
+them to the orders file of GAME's current season, as the order entry dialog's
+"Paste Orders" does.
+
+Each line is read in the common notations, in any letter case: "A Par-Bur",
+"Army Paris to Burgundy", "F Lon H", "F London Stands", "A Mar S A Par-Bur",
+"A Mun Supports Kiel", "F NTH C A LON-NWY", coasts as "F StP(sc)", "Spa/nc",
+"Bul ec"; provinces by the map's abbreviations and full names. Lines such as
+"England:" or "Orders for France" name the country whose orders follow.
+Blank lines, greetings and signatures are ignored. A line that cannot be read
+in exactly one way is not written.
+
+FILE is read as UTF-8 (as Windows-1252 when it is not valid UTF-8); the orders
+file is written in Windows-1252 with CR LF, replaced atomically. When it
+already holds orders, --append adds the new lines after them and --replace
+writes the new lines only; without either it is left alone (exit status 2).
+
+Standard output: each line that is not ignored, a tab, and its order line,
+or a tab, "! " and the problem that kept it out. --dry-run prints the same
+and writes nothing. GAME is found as for "adjudicate".
+
+Exit status:
+  0  every order line was written
+  1  the orders file could not be written
+  2  usage error, or the game cannot be opened
+  4  some lines were left out (their problems are printed))HELP";
 
 std::string currentFolder() {
     std::vector<char> buffer(4096);
@@ -165,6 +202,77 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
     return fileError ? kExitFileError : kExitDone;
 }
 
+struct ImportArgs {
+    std::string game;
+    std::string file;
+    bool append = false;
+    bool replace = false;
+    bool dryRun = false;
+};
+
+int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string startFolder = currentFolder();
+    std::string content, error;
+    if (!readFile(absoluteFrom(startFolder, args.file), content, error)) {
+        err << "brelox-cli: cannot read " << args.file << ": " << error << '\n';
+        return kExitUsage;
+    }
+
+    ConsoleFrontEnd ui(out, err);
+    GameState gs(ui);
+    gs.setProgramDir(programDirFor(""));
+    readSettings(gs);
+    const OpenGameResult opened = openGame(gs, commandLineGamePath(args.game), startFolder);
+    CurrentFolderGuard restore(startFolder);
+    if (folderExists(gs.gameFolder)) (void)::chdir(gs.gameFolder.c_str());
+    if (opened != OpenGameResult::Opened) {
+        err << "brelox-cli: game " << gs.gameName
+            << " cannot be opened: its game file or the files of its current season are "
+               "missing or unreadable\n";
+        return kExitUsage;
+    }
+    // The board, then the orders already in the file (the loaders report
+    // their own failures on standard error).
+    if (!loadSeason(gs, false)) return kExitUsage;
+    std::vector<std::string> existing;
+    if (fileExists(gs.ordersPath)) {
+        if (!loadSeason(gs, true) && !args.replace) return kExitUsage;
+        for (const Order& row : gs.orders) existing.push_back(row.text);
+    }
+    if (!existing.empty() && !args.append && !args.replace) {
+        err << "brelox-cli: " << gs.ordersTitle << " already holds " << existing.size()
+            << " orders: use --append to add to them or --replace to write over them\n";
+        return kExitUsage;
+    }
+    if (args.replace) existing.clear();
+
+    // Lines are converted in Windows-1252 and printed as the file gives them.
+    const std::vector<ImportedLine> converted =
+        convertPastedOrders(gs, splitTextLines(textToCp1252(content)), existing);
+    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) content.erase(0, 3);
+    const std::vector<std::string> asGiven = splitTextLines(content);
+    std::vector<std::string> lines = existing;
+    bool leftOut = false;
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        const ImportedLine& line = converted[i];
+        const std::string& input = i < asGiven.size() ? asGiven[i] : line.input;
+        if (line.kind == ImportedLine::Kind::Order &&
+            static_cast<int>(lines.size()) < kMaxOrdersInFile) {
+            out << input << '\t' << line.order << '\n';
+            lines.push_back(line.order);
+        } else if (line.kind == ImportedLine::Kind::Order) {
+            out << input << "\t! the orders file holds at most " << kMaxOrdersInFile << " orders\n";
+            leftOut = true;
+        } else if (line.kind == ImportedLine::Kind::Problem) {
+            out << input << "\t! " << line.problem << '\n';
+            leftOut = true;
+        }
+    }
+    if (!args.dryRun && lines.size() > existing.size() && !writeOrderEntry(gs, lines))
+        return kImportWriteFailed;
+    return leftOut ? kImportLeftOut : kImportWritten;
+}
+
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -187,7 +295,22 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     adjudicateCmd->add_flag("--debug", adjudicateArgs.debug,
                             "Debug trace: reach codes in order messages, pass trace in the log");
     adjudicateCmd->footer(kAdjudicateHelp);
-    app.footer("Run \"brelox-cli adjudicate --help\" for the adjudicator's contract.");
+
+    ImportArgs importArgs;
+    CLI::App* importCmd = app.add_subcommand(
+        "import-orders", "Write the orders of a player's e-mail to a game's orders file");
+    importCmd->add_option("GAME", importArgs.game, "Game file or game name")->required();
+    importCmd->add_option("FILE", importArgs.file, "Text of the orders (an e-mail)")->required();
+    CLI::Option* append =
+        importCmd->add_flag("--append", importArgs.append, "Add to the orders already there");
+    CLI::Option* replace =
+        importCmd->add_flag("--replace", importArgs.replace, "Write over the orders already there");
+    append->excludes(replace);
+    importCmd->add_flag("--dry-run", importArgs.dryRun, "Print the conversion, write nothing");
+    importCmd->footer(kImportHelp);
+    app.footer(
+        "Run \"brelox-cli adjudicate --help\" for the adjudicator's contract and\n"
+        "\"brelox-cli import-orders --help\" for the orders import.");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 parses a reversed vector
@@ -207,6 +330,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (adjudicateCmd->parsed()) {
         return adjudicate(adjudicateArgs, out, err, in, terminal);
     }
+    if (importCmd->parsed()) return importOrders(importArgs, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/game_state.h"
+#include "orders/order_entry.h"
 #include "ui/qt_front_end.h"
 
 class QAction;
@@ -59,6 +60,9 @@ public:
 
     // The one edit window, when open.
     QPointer<FrmEdit> editWindow;
+
+    // The order list of an order entry whose orders file could not be written.
+    KeptOrderEntry keptOrderEntry;
 
     // Help topic of the window (F1).
     int helpTopic = 1047;

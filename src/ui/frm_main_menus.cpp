@@ -70,7 +70,8 @@ void FrmMain::buildMenus() {
             [this] { editOtherFileCommand(*this); });
 
     QMenu* game = addMenu("mnuG", "&Game");
-    later(addItem(game, "mnuGOrder", "Order &Entry", Qt::Key_F5));
+    connect(addItem(game, "mnuGOrder", "Order &Entry", Qt::Key_F5), &QAction::triggered, this,
+            [this] { orderEntryCommand(*this); });
     connect(addItem(game, "mnuGAdjud", "&Adjudicate", Qt::Key_F6), &QAction::triggered, this,
             [this] { adjudicateCommand(*this); });
     connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,

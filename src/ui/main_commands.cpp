@@ -14,6 +14,7 @@
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_options.h"
+#include "ui/frm_orders.h"
 #include "ui/help_viewer.h"
 #include "ui/text_codec.h"
 #include "ui/widgets.h"
@@ -301,6 +302,17 @@ void adjudicateCommand(FrmMain& w) {
     hooks.showOutput = [&w](GameState&) { editFileCommand(w, EditFile::Output); };
     brelox::adjudicateCommand(gs, hooks);
     // Whatever the outcome, the season's paths were derived again.
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void orderEntryCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    // The season's paths are derived afresh before and after the window.
+    changeSeason(gs, 0, false);
+    enterOrders(gs, w.keptOrderEntry, &w);
+    changeSeason(gs, 0, false);
     w.showSeason();
     w.refreshMenus();
 }

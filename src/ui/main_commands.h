@@ -63,6 +63,8 @@ void openEditWindow(FrmMain& w, const std::string& path, const std::string& titl
 void readAgainAfterSave(FrmMain& w, const std::string& savedPath);
 void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
+// Game > Order Entry (F5): the Enter Orders dialog for the current season.
+void orderEntryCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
 // "&New Game": closes the open game, asks for the new game's file name and
 // shows the new-game dialog; the game is open when the dialog created it.

@@ -1,8 +1,11 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "support/temp_dir.h"
 #include "ui/frm_edit.h"
@@ -323,8 +326,21 @@ private slots:
         QCOMPARE(w.statusText(), QString());
 
         fakeOpenGame(w, dir, 3);
+        // Order entry loads the season first: this game has no files.
+        QStringList shown;
+        std::function<void(QWidget*)> answer = [&](QWidget* m) {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (box == nullptr) return;
+            shown << box->windowTitle();
+            box->buttons().first()->click();
+            if (shown.size() < 3) brelox::testing::whenModal(answer);
+        };
+        brelox::testing::whenModal(answer);
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.statusText(), QString("Not available yet"));
+        // The season is derived again before and after, each time reading
+        // the (missing) countries file.
+        QCOMPARE(shown, QStringList({"DEMOS01.COU", "DEMO.MAP", "DEMOS01.COU"}));
+        QVERIFY(w.statusText() != "Not available yet");
         // No output file before the season is adjudicated: nothing opens.
         QTest::keyClick(&w, Qt::Key_F8);
         QVERIFY(w.editWindow.isNull());

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <sstream>
+
+#include "cli/cli.h"
+#include "data/text_file.h"
+#include "support/temp_dir.h"
+
+namespace brelox::cli {
+namespace {
+
+using testing::TempDir;
+
+const std::string kData = BRELOX_SOURCE_DIR "/data";
+
+// The standard board at Spring 1901 as game STD, and an e-mail beside it.
+class ImportOrdersTest : public ::testing::Test {
+protected:
+    TempDir games;
+    TempDir program;
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        ::setenv("BRELOX_DIR", program.path().c_str(), 1);
+        program.writeLines("BRELOX.INI", {"[Options]", "Other options=0"});
+        games.writeLines("STD.GMF", {"Game Version: 3", "Full game name: Std", "Season number: 1"});
+        games.write("STD.MAP", testing::readBytes(kData + "/ZENRA.MA3"));
+        games.write("STD.TYP", testing::readBytes(kData + "/ZENRA.TY3"));
+        games.write("STDS01.UNI", testing::readBytes(kData + "/ZENRA.UN3"));
+        games.write("STDS01.COU", testing::readBytes(kData + "/ZENRA.CO3"));
+        // UTF-8, with a dash from a word processor.
+        games.write("mail.txt",
+                    "Hi,\nEngland:\nF Lon - Nth\nF Edi - Nwg \xE2\x80\x93 please\n"
+                    "A Lvp - Yor\n\nCheers\n");
+    }
+    void TearDown() override {
+        ::unsetenv("BRELOX_DIR");
+        setWriteFailureHookForTesting(nullptr);
+    }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "brelox-cli");
+        out.str("");
+        err.str("");
+        return runCli(args, out, err);
+    }
+};
+
+TEST_F(ImportOrdersTest, WritesTheOrderLinesAndPrintsEachLine) {
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("mail.txt")}), 4);
+    EXPECT_EQ(out.str(),
+              "F Lon - Nth\tF(lon) - nth\n"
+              "F Edi - Nwg \xE2\x80\x93 please\t! cannot read \"- please\"\n"
+              "A Lvp - Yor\tA(lvp) - yor\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(games.read("STDS01.ORD"), "F(lon) - nth\r\nA(lvp) - yor\r\n");
+
+    // Orders already there: refused without --append or --replace.
+    games.write("fix.txt", "F Edi - Nwg\n");
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("fix.txt")}), 2);
+    EXPECT_NE(err.str().find("STDS01.ORD already holds 2 orders"), std::string::npos);
+    EXPECT_EQ(
+        run({"import-orders", games.file("STD"), games.file("fix.txt"), "--dry-run", "--append"}),
+        0);
+    EXPECT_EQ(out.str(), "F Edi - Nwg\tF(edi) - nwg\n");
+    EXPECT_EQ(games.read("STDS01.ORD"), "F(lon) - nth\r\nA(lvp) - yor\r\n");
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("fix.txt"), "--append"}), 0);
+    EXPECT_EQ(games.read("STDS01.ORD"), "F(lon) - nth\r\nA(lvp) - yor\r\nF(edi) - nwg\r\n");
+    // Appending an order for a unit already ordered leaves it out.
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("fix.txt"), "--append"}), 4);
+    EXPECT_EQ(out.str(), "F Edi - Nwg\t! F(edi) is already ordered\n");
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("fix.txt"), "--replace"}), 0);
+    EXPECT_EQ(games.read("STDS01.ORD"), "F(edi) - nwg\r\n");
+}
+
+TEST_F(ImportOrdersTest, FailuresAndUsage) {
+    // A file that is not UTF-8 is read as Windows-1252 and written so.
+    games.write("latin.txt", "A Par - Bur\nA Mar H \xE9t\xE9\n");
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("latin.txt")}), 4);
+    EXPECT_EQ(out.str(),
+              "A Par - Bur\tA(par) - bur\nA Mar H \xE9t\xE9\t! cannot read \"\xE9t\xE9\"\n");
+
+    setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("mail.txt"), "--replace"}), 1);
+    EXPECT_EQ(err.str(), "message: STDS01.ORD: Disk full\n");
+    setWriteFailureHookForTesting(nullptr);
+    EXPECT_EQ(games.read("STDS01.ORD"), "A(par) - bur\r\n");
+
+    EXPECT_EQ(run({"import-orders", games.file("STD")}), 2);
+    EXPECT_EQ(
+        run({"import-orders", games.file("STD"), games.file("mail.txt"), "--append", "--replace"}),
+        2);
+    EXPECT_EQ(run({"import-orders", games.file("NONE"), games.file("mail.txt")}), 2);
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("absent.txt")}), 2);
+    EXPECT_NE(err.str().find("absent.txt"), std::string::npos);
+    EXPECT_EQ(run({"import-orders", "--help"}), 0);
+    EXPECT_NE(out.str().find("--append"), std::string::npos);
+    EXPECT_NE(out.str().find("some lines were left out"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brelox::cli
