@@ -14,6 +14,7 @@
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
+#include "orders/order_check.h"
 #include "orders/order_entry.h"
 #include "orders/order_import.h"
 #include "settings/settings.h"
@@ -27,6 +28,7 @@ constexpr int kExitDone = 0;       // done, and every file written
 constexpr int kExitStopped = 1;    // not done, or next season's files not written
 constexpr int kExitUsage = 2;      // usage, a game that cannot be opened, a bad answer
 constexpr int kExitFileError = 3;  // adjudicated, but another file not written
+constexpr int kExitFindings = 4;   // the command reports findings
 
 constexpr const char* kAdjudicateHelp =
     R"(Adjudicates the current season of GAME exactly as the desktop program's
@@ -202,6 +204,30 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
     return fileError ? kExitFileError : kExitDone;
 }
 
+// Checks the current season's orders as the adjudication would, writing and
+// asking nothing: each faulty order with its message, the cross-checks'
+// findings, and the units without an order.
+int checkOrdersCommand(const std::string& game, std::ostream& out, std::ostream& err) {
+    const std::string startFolder = currentFolder();
+    ConsoleFrontEnd ui(out, err);
+    GameState gs(ui);
+    gs.setProgramDir(programDirFor(""));
+    readSettings(gs);
+    const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
+    CurrentFolderGuard restore(startFolder);
+    if (folderExists(gs.gameFolder)) (void)::chdir(gs.gameFolder.c_str());
+    if (opened != OpenGameResult::Opened) {
+        err << "brelox-cli: game " << gs.gameName
+            << " cannot be opened: its game file or the files of its current season are "
+               "missing or unreadable\n";
+        return kExitUsage;
+    }
+    OrderCheckReport report;
+    if (!checkOrders(gs, report)) return kExitStopped;
+    for (const std::string& line : report.lines()) out << line << '\n';
+    return report.clean() ? kExitDone : kExitFindings;
+}
+
 struct ImportArgs {
     std::string game;
     std::string file;
@@ -308,9 +334,21 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     append->excludes(replace);
     importCmd->add_flag("--dry-run", importArgs.dryRun, "Print the conversion, write nothing");
     importCmd->footer(kImportHelp);
+    std::string checkGame;
+    CLI::App* checkCmd = app.add_subcommand(
+        "check", "Check a game's current orders as the adjudication would, writing nothing");
+    checkCmd->add_option("GAME", checkGame, "Game file or game name")->required();
+    checkCmd->footer(
+        "Prints each faulty order (\"Order N: LINE  ! MESSAGE\"), the cross-checks'\n"
+        "findings (implied orders, supports and convoys that do not match), and\n"
+        "\"No order: COUNTRY: UNITS\" for the units without an order.\n\n"
+        "Exit status: 0 every order is valid and every unit has an order; 1 the\n"
+        "season could not be loaded; 2 usage or the game cannot be opened; 4 there\n"
+        "are findings.");
     app.footer(
-        "Run \"brelox-cli adjudicate --help\" for the adjudicator's contract and\n"
-        "\"brelox-cli import-orders --help\" for the orders import.");
+        "Run \"brelox-cli adjudicate --help\" for the adjudicator's contract,\n"
+        "\"brelox-cli import-orders --help\" for the orders import and\n"
+        "\"brelox-cli check --help\" for the order check.");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 parses a reversed vector
@@ -331,6 +369,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return adjudicate(adjudicateArgs, out, err, in, terminal);
     }
     if (importCmd->parsed()) return importOrders(importArgs, out, err);
+    if (checkCmd->parsed()) return checkOrdersCommand(checkGame, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "ui/frm_about.h"
+#include "ui/frm_check_orders.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 
@@ -74,6 +75,8 @@ void FrmMain::buildMenus() {
             [this] { orderEntryCommand(*this); });
     connect(addItem(game, "mnuGAdjud", "&Adjudicate", Qt::Key_F6), &QAction::triggered, this,
             [this] { adjudicateCommand(*this); });
+    connect(addItem(game, "mnuGCheck", "Chec&k Orders"), &QAction::triggered, this,
+            [this] { checkOrdersCommand(*this); });
     connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,
             [this] { showCountryDetails(*this); });
     later(addItem(game, "mnuGHistory", "&History"));

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <filesystem>
 
 #include "data/text_file.h"
 #include "support/temp_dir.h"
@@ -111,6 +112,34 @@ private slots:
         brelox::ui::openRecentGame(w, 1);
         QVERIFY2(w.statusText().contains(QString::fromUtf8("\u00c9T\u00c9")),
                  qPrintable(w.statusText()));
+    }
+
+    void checkOrdersListsTheProblemsAndWritesNothing() {
+        TempDir program;
+        program.write("BRELOX.INI", "[Options]\r\nOther options= 0 \r\n");
+        TempDir games;
+        for (const auto& f :
+             std::filesystem::directory_iterator(BRELOX_SOURCE_DIR "/examples/DEMO")) {
+            std::filesystem::copy(f.path(), games.file(f.path().filename().string()));
+        }
+        const std::string orders = games.read("DEMOS02.ORD") + "A PAR-BUR\r\n";
+        games.write("DEMOS02.ORD", orders);
+        FrmMain w(program.path());
+        brelox::ui::mainWindowLoad(w);
+        QVERIFY(brelox::ui::openGameAt(w, games.file("DEMO.GMF")));
+        QString shown, title;
+        brelox::testing::whenModal([&](QWidget* d) {
+            title = d->windowTitle();
+            shown = d->findChild<QPlainTextEdit*>("txtCheckOrders")->toPlainText();
+            brelox::testing::saveScreen(d, "check-orders");
+            QTest::mouseClick(d->findChild<QWidget*>("butClose"), Qt::LeftButton);
+        });
+        w.action("mnuGCheck")->trigger();
+        QCOMPARE(title, QString("Check Orders - Spring 1902"));
+        QCOMPARE(shown, QString("Order 34: A PAR-BUR  ! Unit 1 type not found\n"));
+        QCOMPARE(games.read("DEMOS02.ORD"), orders);
+        QVERIFY(!games.exists("DEMOS02.OUT"));
+        QVERIFY(w.gs().gameOpen);
     }
 
     void aSeasonStepWithoutFilesIsRefused() {

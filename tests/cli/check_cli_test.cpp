@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "support/temp_dir.h"
+
+namespace brelox::cli {
+namespace {
+
+using testing::TempDir;
+
+// A copy of the demo game, whose Spring 1902 orders are all valid.
+class CheckCliTest : public ::testing::Test {
+protected:
+    TempDir games;
+    TempDir program;
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        ::setenv("BRELOX_DIR", program.path().c_str(), 1);
+        program.writeLines("BRELOX.INI", {"[Options]", "Other options=0"});
+        for (const auto& f :
+             std::filesystem::directory_iterator(BRELOX_SOURCE_DIR "/examples/DEMO")) {
+            std::filesystem::copy(f.path(), games.file(f.path().filename().string()));
+        }
+    }
+    void TearDown() override { ::unsetenv("BRELOX_DIR"); }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "brelox-cli");
+        out.str("");
+        err.str("");
+        return runCli(args, out, err);
+    }
+};
+
+TEST_F(CheckCliTest, ExitStatusSaysWhetherThereIsAnythingToFix) {
+    const std::string orders = games.read("DEMOS02.ORD");
+    EXPECT_EQ(run({"check", games.file("DEMO")}), 0) << err.str();
+    EXPECT_EQ(out.str(), "Every order is valid and every unit has an order.\n");
+
+    // A faulty line, and the order of Vienna's army taken out.
+    std::string changed = orders + "A PAR-BUR\r\n";
+    changed.erase(changed.find("A(vie)"),
+                  changed.find("\r\n", changed.find("A(vie)")) + 2 - changed.find("A(vie)"));
+    games.write("DEMOS02.ORD", changed);
+    EXPECT_EQ(run({"check", games.file("DEMO")}), 4);
+    EXPECT_NE(out.str().find("A PAR-BUR  ! Unit 1 type not found\n"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("No order: Austria: A(vie)\n"), std::string::npos) << out.str();
+    // Nothing was written.
+    EXPECT_EQ(games.read("DEMOS02.ORD"), changed);
+    EXPECT_FALSE(games.exists("DEMOS02.OUT"));
+
+    EXPECT_EQ(run({"check", games.file("NONE")}), 2);
+    EXPECT_EQ(run({"check"}), 2);
+}
+
+}  // namespace
+}  // namespace brelox::cli
