@@ -74,7 +74,8 @@ void FrmMain::buildMenus() {
             [this] { adjudicateCommand(*this); });
     later(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9));
     later(addItem(game, "mnuGHistory", "&History"));
-    later(addItem(game, "mnuGMap", "Display &Map"));
+    connect(addItem(game, "mnuGMap", "Display &Map"), &QAction::triggered, this,
+            [this] { displayMapCommand(*this); });
     later(addItem(game, "mnuGShow", "&Show Moves"));
 
     // "&Options" is a command on the menu bar itself.

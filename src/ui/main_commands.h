@@ -63,6 +63,8 @@ void openEditWindow(FrmMain& w, const std::string& path, const std::string& titl
 void readAgainAfterSave(FrmMain& w, const std::string& savedPath);
 void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
+// "Display &Map" (version-3 games): the board after the current season.
+void displayMapCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
 // Commands whose windows come later.
 void notAvailableYet(FrmMain& w);
