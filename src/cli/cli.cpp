@@ -54,6 +54,10 @@ Output after adjudication" (0x800) is on, the season's output file as one
 "output: LINE" per line in place of "status: Adjudication complete". Message
 boxes go to standard error as "message: TITLE: TEXT".
 
+The season's map bitmap is not drawn, even under the option "Auto-generate
+BMP files when adjudicating" (0x1): draw it afterwards with
+"brelox-render map GAME", which draws the board as this run left it.
+
 Exit status:
   0  the season was adjudicated and no message box was shown
   1  the run stopped early (Stop on a faulty order, pass limit, failed load)
