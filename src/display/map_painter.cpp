@@ -143,10 +143,9 @@ std::string saveMapImage(const QImage& image, const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // A BMP of the picture's own colours: 24 bits, as the base picture's
-    // palette no longer holds the units' colours.
-    const QImage out = png ? image : image.convertToFormat(QImage::Format_RGB888);
-    if (!out.save(&buffer, png ? "PNG" : "BMP")) return "The picture could not be encoded";
+    // The BMP has 24 bits per pixel: the drawing's smooth edges and letters
+    // leave more colours than a palette holds.
+    if (!image.save(&buffer, png ? "PNG" : "BMP")) return "The picture could not be encoded";
     std::string error;
     if (!saveFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), error)) {
         return error;

@@ -12,6 +12,7 @@
 #include "display/map_painter.h"
 #include "game/game_session.h"
 #include "game/map_drawing.h"
+#include "settings/settings.h"
 
 namespace brelox::render {
 
@@ -114,6 +115,9 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     RenderFrontEnd ui(err);
     GameState gs(ui);
     gs.setProgramDir(programDirFor(""));
+    // The map options (title, names, centres, colours) are the desktop
+    // program's, from its settings file.
+    if (fileExists(gs.iniPath)) readSettings(gs);
     const std::string startFolder = currentFolder();
     if (openGame(gs, commandLineGamePath(game), startFolder) != OpenGameResult::Opened) {
         err << "brelox-render: game " << gs.gameName << " cannot be opened\n";
