@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
+#include "ui/qt_front_end.h"
 #include "ui/ui_support.h"
 
 using brelox::testing::TempDir;
@@ -36,7 +37,7 @@ struct DemoGame {
     TempDir games;
     FrmMain window{program.path()};
 
-    DemoGame() {
+    explicit DemoGame(bool autumn1901 = true) {
         for (const char* name : {"ZENRA.BMP", "BRELOX.INI"}) {
             fs::copy_file(kSource + "/data/" + name, program.file(name));
         }
@@ -45,7 +46,7 @@ struct DemoGame {
         }
         brelox::ui::mainWindowLoad(window);
         brelox::ui::openGameAt(window, games.file("DEMO.GMF"));
-        brelox::ui::stepSeason(window, -1);
+        if (autumn1901) brelox::ui::stepSeason(window, -1);
     }
     brelox::GameState& gs() { return window.gs(); }
 };
@@ -170,6 +171,67 @@ private slots:
         // comes first (answered above).
         demo.games.write("DEMO.MAP", "adr      Adriatic Sea              S   xx74\r\n");
         noWindow("Error reading map file");
+    }
+
+    void adjudicationDrawsTheBitmapWithoutTheWindow() {
+        DemoGame demo(false);  // Spring 1902, with its orders
+        demo.gs().optionBits = brelox::opt::AutoBitmap;
+        QStringList seen;
+        // Any modal window while the command runs: the retreat is answered,
+        // anything else is noted and closed.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (m == nullptr || !m->isVisible() || seen.contains(m->objectName())) return;
+            seen << m->objectName();
+            if (auto* ok = button(m, "butRetreatsOK")) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                m->close();
+            }
+        });
+        watch.start(20);
+        demo.window.action("mnuGAdjud")->trigger();
+        watch.stop();
+        QCOMPARE(seen, QStringList{"frmRetreats"});
+        QCOMPARE(demo.window.statusText(), QString("Adjudication complete"));
+        QVERIFY(demo.games.exists("DEMOS02.BMP"));
+    }
+
+    void viewMapFromTheBuildDialogLeavesTheTablesAlone() {
+        DemoGame demo;
+        demo.gs().units.clear();  // stands for the adjudication's tables in use
+        brelox::ListChoice choice;
+        choice.caption = "Set Builds";
+        choice.label = "France has 1 build - Choose:";
+        choice.items = {"A par", "F bre"};
+        choice.offerViewMap = true;
+        bool mapShown = false;
+        brelox::testing::whenModal([&](QWidget* dialog) {
+            QPushButton* viewMap = button(dialog, "butVMap");
+            QVERIFY(viewMap && viewMap->isVisible());
+            QCOMPARE(viewMap->text(), QString("View &Map"));
+            brelox::testing::whenModal(
+                [&](QWidget* map) {
+                    mapShown = map->objectName() == "frmPrintMap";
+                    QTest::mouseClick(button(map, "butCancel"), Qt::LeftButton);
+                },
+                dialog);
+            QTest::mouseClick(viewMap, Qt::LeftButton);
+            QTest::mouseClick(button(dialog, "butRetreatsOK"), Qt::LeftButton);
+        });
+        QCOMPARE(demo.window.frontEnd().chooseFromList(choice), 0);
+        QVERIFY(mapShown);
+        QVERIFY(demo.gs().units.empty());
+
+        // Retreats offer no map: next season's units are not written yet.
+        choice.caption = "Set Retreats";
+        choice.offerViewMap = false;
+        brelox::testing::whenModal([&](QWidget* dialog) {
+            QVERIFY(!button(dialog, "butVMap")->isVisible());
+            QTest::mouseClick(button(dialog, "butRetreatsOK"), Qt::LeftButton);
+        });
+        demo.window.frontEnd().chooseFromList(choice);
     }
 
     void printCopyAndSaveAs() {
