@@ -422,10 +422,22 @@ def choose_points(names, region, labels):
     index = {n: i for i, n in enumerate(names)}
     gx, gy = grid_pixels()
     gxx, gyy = np.meshgrid(gx, gy)
+    # Border pixels under each grid point's name, drawn from 13 pixels left
+    # and 7 above the point, about 23 by 15 pixels.
+    border = np.pad((labels == 0).astype(np.int32), 1).cumsum(0).cumsum(1)
+
+    def under_name(x, y):
+        x0, x1 = np.clip(x - 13, 0, W), np.clip(x + 10, 0, W)
+        y0, y1 = np.clip(y - 7, 0, H), np.clip(y + 8, 0, H)
+        return border[y1, x1] - border[y0, x1] - border[y1, x0] + border[y0, x0]
+
+    crossed = under_name(gxx, gyy)
     out = {}
     for prov, lab in areas.items():
         inside = labels == lab
         room = ndimage.distance_transform_edt(inside, sampling=(1.6, 1.0))[gyy, gxx]
+        # The name stays clear of the borders where the province allows it.
+        room = np.where(inside[gyy, gxx], room - 20.0 * crossed, -1e9)
         if prov in POINT_HINTS:
             hx, hy = pj.to_pixel(*POINT_HINTS[prov])
             room = room - 0.3 * np.hypot(gxx - hx, gyy - hy)
