@@ -144,15 +144,22 @@ private slots:
     void theThreeMessagesStopBeforeDrawing() {
         DemoGame demo;
         auto noWindow = [&](const QString& message) {
+            // A message box is answered; a map window would be noted and left.
             bool shown = false;
-            brelox::testing::whenModal([&](QWidget* m) {
-                shown = m->objectName() == "frmPrintMap";
-                if (auto* box = qobject_cast<QMessageBox*>(m))
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (m == nullptr || !m->isVisible()) return;
+                shown = shown || m->objectName() == "frmPrintMap";
+                if (auto* box = qobject_cast<QMessageBox*>(m)) {
                     box->accept();
-                else
+                } else {
                     m->close();
+                }
             });
+            watch.start(20);
             demo.window.action("mnuGMap")->trigger();
+            watch.stop();
             QVERIFY(!shown);
             QCOMPARE(demo.window.statusText(), message);
         };
