@@ -2,8 +2,11 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
+#include <climits>
 
 #include "data/game_state.h"
 #include "data/lookups.h"
@@ -138,14 +141,115 @@ void paintMap(QImage& image, GameState& gs, const std::vector<MapUnit>& units) {
     }
 }
 
+static QByteArray encodeBmpRle8(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+
+    // The palette: the 256 commonest colours (a map has few; the smooth edges
+    // of its marks add rare blends, which take the nearest of them).
+    QHash<QRgb, qint64> counts;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = row(y);
+        for (int x = 0; x < w;) {
+            int end = x + 1;
+            while (end < w && line[end] == line[x]) ++end;
+            counts[line[x]] += end - x;
+            x = end;
+        }
+    }
+    QList<QPair<qint64, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({-it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end());
+    QList<QRgb> palette;
+    for (int i = 0; i < byCount.size() && i < 256; ++i) palette.append(byCount[i].second);
+    QHash<QRgb, uchar> index;
+    for (int i = 0; i < palette.size(); ++i) index.insert(palette[i], static_cast<uchar>(i));
+    auto indexOf = [&](QRgb c) {
+        const auto found = index.constFind(c);
+        if (found != index.constEnd()) return found.value();
+        int best = 0;
+        int bestDistance = INT_MAX;
+        for (int i = 0; i < palette.size(); ++i) {
+            const int dr = qRed(c) - qRed(palette[i]);
+            const int dg = qGreen(c) - qGreen(palette[i]);
+            const int db = qBlue(c) - qBlue(palette[i]);
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        index.insert(c, static_cast<uchar>(best));
+        return static_cast<uchar>(best);
+    };
+
+    // Runs of one index, bottom row first; each row ends with 0 0, the
+    // picture with 0 1.
+    QByteArray data;
+    data.reserve(w * h / 8);
+    for (int y = h - 1; y >= 0; --y) {
+        const QRgb* line = row(y);
+        for (int x = 0; x < w;) {
+            const uchar k = indexOf(line[x]);
+            int end = x + 1;
+            while (end < w && end - x < 255 && (line[end] == line[x] || indexOf(line[end]) == k)) {
+                ++end;
+            }
+            data.append(static_cast<char>(end - x));
+            data.append(static_cast<char>(k));
+            x = end;
+        }
+        data.append('\0');
+        data.append('\0');
+    }
+    data.append('\0');
+    data.append('\1');
+
+    QByteArray out;
+    auto put16 = [&out](quint16 v) { out.append(reinterpret_cast<const char*>(&v), 2); };
+    auto put32 = [&out](quint32 v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+    const quint32 offset = 14 + 40 + 256 * 4;
+    out.append("BM");
+    put32(offset + data.size());
+    put32(0);
+    put32(offset);
+    put32(40);
+    put32(static_cast<quint32>(w));
+    put32(static_cast<quint32>(h));
+    put16(1);
+    put16(8);
+    put32(1);  // run-length encoded, 8 bits
+    put32(static_cast<quint32>(data.size()));
+    put32(static_cast<quint32>(kDotsPerMetre));
+    put32(static_cast<quint32>(kDotsPerMetre));
+    put32(256);
+    put32(0);
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < palette.size() ? palette[i] : 0;
+        out.append(static_cast<char>(qBlue(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qRed(c)));
+        out.append('\0');
+    }
+    out.append(data);
+    return out;
+}
+
 std::string saveMapImage(const QImage& image, const std::string& path) {
     const bool png = path.size() >= 4 && equalsIgnoreCase(path.substr(path.size() - 4), ".png");
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // The BMP has 24 bits per pixel: the drawing's smooth edges and letters
-    // leave more colours than a palette holds.
-    if (!image.save(&buffer, png ? "PNG" : "BMP")) return "The picture could not be encoded";
+    if (png) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) return "The picture could not be encoded";
+    } else {
+        // An 8-bit run-length encoded bitmap: a map is mostly flat areas, so
+        // the file is a small fraction of 24 bits per pixel.
+        bytes = encodeBmpRle8(image);
+    }
     std::string error;
     if (!saveFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), error)) {
         return error;

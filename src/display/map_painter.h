@@ -48,8 +48,10 @@ void paintMap(QImage& image, GameState& gs, const std::vector<MapUnit>& units);
 // The base picture as the surface starts from it: 96 dots per inch, 32-bit.
 QImage loadBasePicture(const std::string& path);
 
-// Saves `image` as BMP, or as PNG when `path` ends in ".png" (any case),
-// replacing the file atomically. On failure returns the error text.
+// Saves `image` as BMP (8 bits per pixel, run-length encoded, with the 256
+// commonest colours; the rare blends of smooth edges take the nearest), or as
+// PNG, exactly, when `path` ends in ".png" (any case), replacing the file
+// atomically. On failure returns the error text.
 std::string saveMapImage(const QImage& image, const std::string& path);
 
 // Loads the season's map up to a finished picture: the three messages of

@@ -122,6 +122,9 @@ private slots:
         QVERIFY(brelox::display::drawMap(demo.gs(), false, &demo.window));
         const QImage saved(QString::fromStdString(demo.games.file("DEMOA01.BMP")));
         QVERIFY(!saved.isNull());
+        // A small file: 8 bits per pixel, run-length encoded.
+        QVERIFY(fs::file_size(demo.games.file("DEMOA01.BMP")) < 400000);
+        QCOMPARE(saved.format(), QImage::Format_Indexed8);
         // default.clr: Austria red, Russia lavender, England blue.
         QCOMPARE(pixelAt(saved, demo.gs(), "vie", false, -5, 6), QColor(0xE0, 0x40, 0x40));
         QCOMPARE(pixelAt(saved, demo.gs(), "stp", true, -6, 7), QColor(0xC8, 0xA0, 0xF0));
@@ -250,7 +253,7 @@ private slots:
         QTest::mouseClick(button(&window, "butCopy"), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->image().size(), QSize(1200, 1041));
 
-        // Save As: a PNG for e-mail, much smaller than the bitmap.
+        // Save As: a PNG for e-mail.
         const std::string png = demo.games.file("board.png");
         brelox::testing::whenModal([&](QWidget* m) {
             auto* dialog = qobject_cast<QFileDialog*>(m);
@@ -261,8 +264,9 @@ private slots:
         QTest::mouseClick(button(&window, "butSaveAs"), Qt::LeftButton);
         const std::string bytes = brelox::testing::readBytes(png);
         QCOMPARE(QByteArray::fromStdString(bytes.substr(0, 4)), QByteArray("\x89PNG"));
-        QVERIFY(bytes.size() * 4 < fs::file_size(demo.games.file("DEMOA01.BMP")));
-        QCOMPARE(QImage(QString::fromStdString(png)).size(), QSize(1200, 1041));
+        // PNG keeps the drawing exactly.
+        QCOMPARE(QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32),
+                 window.picture().convertToFormat(QImage::Format_RGB32));
 
         // With no printer the map goes to a PDF beside the bitmap.
         if (QPrinterInfo::defaultPrinter().isNull()) {
