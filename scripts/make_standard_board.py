@@ -13,97 +13,130 @@ All files are written with CR LF line ends.
 """
 
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "board"))
+
+import projection  # noqa: E402
 
 # abbrev: (full name, terrain L/C/S, longitude, latitude) of the province's
-# middle; the map position is derived from the two numbers.
+# point on the map, deep inside its region of the board picture (ZENRA.BMP);
+# mapX and mapY are derived from the two numbers by the picture's projection.
 PROVINCES = {
-    "adr": ("Adriatic Sea", "S", 15.8, 42.8),
-    "aeg": ("Aegean Sea", "S", 25.0, 38.6),
-    "alb": ("Albania", "C", 20.0, 41.0),
-    "ank": ("Ankara", "C", 33.5, 40.6),
-    "apu": ("Apulia", "C", 16.4, 41.0),
-    "arm": ("Armenia", "C", 41.5, 40.0),
-    "bal": ("Baltic Sea", "S", 17.5, 56.0),
-    "bar": ("Barents Sea", "S", 36.0, 71.0),
-    "bel": ("Belgium", "C", 4.6, 50.6),
-    "ber": ("Berlin", "C", 13.4, 52.8),
-    "bla": ("Black Sea", "S", 34.0, 43.4),
-    "boh": ("Bohemia", "L", 14.6, 49.8),
-    "bot": ("Gulf of Bothnia", "S", 20.5, 62.0),
-    "bre": ("Brest", "C", -3.0, 48.2),
-    "bud": ("Budapest", "L", 20.5, 47.2),
-    "bul": ("Bulgaria", "C", 25.3, 42.6),
-    "bur": ("Burgundy", "L", 4.8, 47.0),
-    "cly": ("Clyde", "C", -4.8, 57.0),
-    "con": ("Constantinople", "C", 28.5, 41.2),
-    "den": ("Denmark", "C", 9.5, 56.0),
-    "eas": ("Eastern Mediterranean", "S", 31.0, 34.2),
-    "edi": ("Edinburgh", "C", -2.8, 56.6),
-    "eng": ("English Channel", "S", -3.0, 49.9),
-    "fin": ("Finland", "C", 26.0, 63.0),
-    "gal": ("Galicia", "L", 24.0, 49.4),
-    "gas": ("Gascony", "C", -0.5, 44.5),
-    "gol": ("Gulf of Lyon", "S", 5.0, 42.0),
-    "gre": ("Greece", "C", 22.0, 39.6),
-    "hel": ("Heligoland Bight", "S", 7.6, 54.6),
-    "hol": ("Holland", "C", 5.6, 52.3),
-    "ion": ("Ionian Sea", "S", 18.5, 36.5),
-    "iri": ("Irish Sea", "S", -7.0, 52.2),
-    "kie": ("Kiel", "C", 9.8, 53.4),
-    "lon": ("London", "C", -0.4, 51.7),
-    "lvn": ("Livonia", "C", 24.8, 57.0),
-    "lvp": ("Liverpool", "C", -3.0, 54.0),
-    "mao": ("Mid-Atlantic Ocean", "S", -15.0, 44.0),
-    "mar": ("Marseilles", "C", 5.2, 44.2),
-    "mos": ("Moscow", "L", 37.0, 55.0),
-    "mun": ("Munich", "L", 11.2, 48.6),
-    "naf": ("North Africa", "C", 0.0, 33.5),
-    "nao": ("North Atlantic Ocean", "S", -20.0, 58.0),
-    "nap": ("Naples", "C", 15.6, 40.4),
-    "nth": ("North Sea", "S", 3.0, 56.0),
-    "nwg": ("Norwegian Sea", "S", 0.0, 66.0),
-    "nwy": ("Norway", "C", 10.0, 61.0),
-    "par": ("Paris", "L", 2.0, 48.2),
-    "pic": ("Picardy", "C", 1.8, 50.0),
-    "pie": ("Piedmont", "C", 7.8, 45.0),
-    "por": ("Portugal", "C", -8.0, 39.5),
-    "pru": ("Prussia", "C", 20.0, 54.0),
-    "rom": ("Rome", "C", 12.8, 42.0),
-    "ruh": ("Ruhr", "L", 7.6, 51.0),
-    "rum": ("Rumania", "C", 25.2, 45.6),
-    "ser": ("Serbia", "L", 21.0, 43.6),
-    "sev": ("Sevastopol", "C", 36.0, 47.0),
-    "sil": ("Silesia", "L", 17.0, 51.0),
-    "ska": ("Skagerrak", "S", 10.0, 58.0),
-    "smy": ("Smyrna", "C", 30.0, 38.6),
-    "spa": ("Spain", "C", -4.0, 40.0),
-    "stp": ("St Petersburg", "C", 33.0, 61.0),
-    "swe": ("Sweden", "C", 15.0, 60.0),
-    "syr": ("Syria", "C", 37.5, 35.6),
-    "tri": ("Trieste", "C", 15.0, 45.6),
-    "tun": ("Tunis", "C", 9.5, 34.0),
-    "tus": ("Tuscany", "C", 11.0, 43.4),
-    "tyr": ("Tyrolia", "L", 11.6, 46.8),
-    "tys": ("Tyrrhenian Sea", "S", 12.0, 39.5),
-    "ukr": ("Ukraine", "L", 31.0, 49.0),
-    "ven": ("Venice", "C", 12.0, 45.6),
-    "vie": ("Vienna", "L", 16.6, 48.0),
-    "wal": ("Wales", "C", -3.8, 52.0),
-    "war": ("Warsaw", "L", 21.0, 52.2),
-    "wes": ("Western Mediterranean", "S", 3.0, 38.0),
-    "yor": ("Yorkshire", "C", -1.3, 54.0),
+    "adr": ("Adriatic Sea", "S", 17.59, 41.8),
+    "aeg": ("Aegean Sea", "S", 24.43, 36.38),
+    "alb": ("Albania", "C", 20.72, 40.83),
+    "ank": ("Ankara", "C", 34.23, 40.79),
+    "apu": ("Apulia", "C", 16.28, 40.99),
+    "arm": ("Armenia", "C", 41.37, 39.05),
+    "bal": ("Baltic Sea", "S", 18.45, 55.67),
+    "bar": ("Barents Sea", "S", 36.96, 70.52),
+    "bel": ("Belgium", "C", 5.01, 50.65),
+    "ber": ("Berlin", "C", 13.4, 52.75),
+    "bla": ("Black Sea", "S", 36.54, 43.34),
+    "boh": ("Bohemia", "L", 15.76, 49.39),
+    "bot": ("Gulf of Bothnia", "S", 18.96, 61.09),
+    "bre": ("Brest", "C", -1.87, 48.12),
+    "bud": ("Budapest", "L", 19.97, 46.75),
+    "bul": ("Bulgaria", "C", 25.59, 42.95),
+    "bur": ("Burgundy", "L", 6.09, 49.04),
+    "cly": ("Clyde", "C", -4.44, 56.41),
+    "con": ("Constantinople", "C", 29.55, 40.33),
+    "den": ("Denmark", "C", 9.76, 56.45),
+    "eas": ("Eastern Mediterranean", "S", 29.69, 33.6),
+    "edi": ("Edinburgh", "C", -2.92, 57.05),
+    "eng": ("English Channel", "S", -3.92, 49.52),
+    "fin": ("Finland", "C", 25.31, 62.46),
+    "gal": ("Galicia", "L", 23.26, 49.51),
+    "gas": ("Gascony", "C", 1.1, 45.53),
+    "gol": ("Gulf of Lyon", "S", 5.95, 41.84),
+    "gre": ("Greece", "C", 21.83, 39.51),
+    "hel": ("Heligoland Bight", "S", 7.53, 54.23),
+    "hol": ("Holland", "C", 6.22, 52.45),
+    "ion": ("Ionian Sea", "S", 18.44, 34.75),
+    "iri": ("Irish Sea", "S", -7.02, 51.15),
+    "kie": ("Kiel", "C", 9.35, 53.06),
+    "lon": ("London", "C", -0.18, 52.24),
+    "lvn": ("Livonia", "C", 25.47, 56.14),
+    "lvp": ("Liverpool", "C", -3.87, 55.19),
+    "mao": ("Mid-Atlantic Ocean", "S", -11.24, 45.76),
+    "mar": ("Marseilles", "C", 4.77, 44.68),
+    "mos": ("Moscow", "L", 49.21, 55.06),
+    "mun": ("Munich", "L", 11.92, 51.04),
+    "naf": ("North Africa", "C", -3.9, 32.38),
+    "nao": ("North Atlantic Ocean", "S", -17.54, 58.76),
+    "nap": ("Naples", "C", 14.41, 37.68),
+    "nth": ("North Sea", "S", 2.59, 56.82),
+    "nwg": ("Norwegian Sea", "S", -1.19, 68.2),
+    "nwy": ("Norway", "C", 9.9, 62.29),
+    "par": ("Paris", "L", 1.93, 47.78),
+    "pic": ("Picardy", "C", 2.95, 49.6),
+    "pie": ("Piedmont", "C", 8.79, 45.42),
+    "por": ("Portugal", "C", -7.67, 39.59),
+    "pru": ("Prussia", "C", 17.46, 53.58),
+    "rom": ("Rome", "C", 12.39, 42.63),
+    "ruh": ("Ruhr", "L", 8.0, 51.29),
+    "rum": ("Rumania", "C", 26.19, 45.86),
+    "ser": ("Serbia", "L", 21.13, 44.58),
+    "sev": ("Sevastopol", "C", 43.27, 49.3),
+    "sil": ("Silesia", "L", 16.57, 51.49),
+    "ska": ("Skagerrak", "S", 9.53, 58.12),
+    "smy": ("Smyrna", "C", 32.58, 37.69),
+    "spa": ("Spain", "C", -2.36, 41.14),
+    "stp": ("St Petersburg", "C", 37.39, 61.61),
+    "swe": ("Sweden", "C", 15.01, 59.89),
+    "syr": ("Syria", "C", 38.93, 34.94),
+    "tri": ("Trieste", "C", 17.05, 44.74),
+    "tun": ("Tunis", "C", 8.93, 32.58),
+    "tus": ("Tuscany", "C", 10.99, 43.84),
+    "tyr": ("Tyrolia", "L", 12.86, 47.26),
+    "tys": ("Tyrrhenian Sea", "S", 12.52, 39.72),
+    "ukr": ("Ukraine", "L", 30.27, 50.07),
+    "ven": ("Venice", "C", 11.58, 45.12),
+    "vie": ("Vienna", "L", 16.45, 47.7),
+    "wal": ("Wales", "C", -3.42, 52.21),
+    "war": ("Warsaw", "L", 24.77, 53.22),
+    "wes": ("Western Mediterranean", "S", 5.25, 38.42),
+    "yor": ("Yorkshire", "C", -1.4, 53.37),
 }
 
 # Where the coasts of the three split-coast provinces lie.
 SPLIT_COASTS = {
-    "bul": {"e": (27.6, 42.8), "s": (24.6, 41.0)},
-    "spa": {"n": (-6.0, 43.4), "s": (-2.0, 37.4)},
-    "stp": {"n": (36.0, 67.5), "s": (29.2, 60.2)},
+    "bul": {"e": (27.63, 43.14), "s": (24.64, 41.36)},
+    "spa": {"n": (-5.89, 43.48), "s": (-2.44, 37.29)},
+    "stp": {"n": (35.4, 66.97), "s": (29.65, 60.43)},
+}
+
+# Where a fleet stands in a province with one coast: by that coast, apart
+# from the province's own point.
+COAST_POINTS = {
+    "alb": (20.16, 41.7), "ank": (34.51, 41.59), "apu": (17.53, 40.55), "arm": (41.73, 41.16),
+    "bel": (3.39, 50.93), "ber": (13.36, 54.02), "bre": (-1.59, 47.29), "cly": (-4.84, 57.22),
+    "con": (26.98, 40.26), "den": (9.01, 55.57), "edi": (-2.22, 55.42), "fin": (23.47, 63.39),
+    "gas": (-0.51, 46.16), "gre": (21.73, 38.68), "hol": (4.73, 51.91), "kie": (9.24, 53.9),
+    "lon": (0.1, 51.41), "lvn": (24.8, 57.04), "lvp": (-2.69, 54.49), "mar": (4.93, 43.85),
+    "naf": (-4.09, 34.85), "nap": (15.01, 41.0), "nwy": (6.85, 62.17), "pic": (1.99, 50.35),
+    "pie": (8.21, 44.54), "por": (-8.17, 40.78), "pru": (19.14, 53.96), "rom": (13.07, 41.81),
+    "rum": (29.03, 45.94), "sev": (39.48, 46.64), "smy": (32.34, 36.89), "swe": (16.94, 60.29),
+    "syr": (36.44, 34.73), "tri": (17.67, 43.47), "tun": (9.97, 33.45), "tus": (11.05, 43.01),
+    "ven": (12.22, 45.98), "wal": (-3.77, 53.03), "yor": (-0.91, 54.3),
 }
 
 NEUTRAL_CENTRES = "bel bul den gre hol nwy por rum ser spa swe tun".split()
+
+# The colours of the units on the board picture (default.clr): &H00BBGGRR,
+# light enough for the black letter and apart from the pale land and the blue
+# sea.
+MAP_COLOURS = {
+    "A": "&H004040E0",  # red
+    "E": "&H00F0785A",  # blue
+    "F": "&H00D8C840",  # turquoise
+    "G": "&H00909090",  # grey
+    "I": "&H0040B040",  # green
+    "R": "&H00F0A0C8",  # lavender
+    "T": "&H0040D0F0",  # yellow
+}
 
 # (abbrev, name, colour index, possessive, home centres, starting units)
 COUNTRIES = [
@@ -230,25 +263,15 @@ def check_board():
             assert (pa, pb) in ARMY or (pb, pa) in ARMY, (pa, pb)
 
 
-# Map positions: a plain longitude/latitude frame over the board's extent.
+# Map positions: percent of the board picture, by its projection.
 def position(lon, lat):
-    x = round((lon + 24.0) / 70.0 * 100)
-    y = round((72.5 - lat) / 40.0 * 100)
-    return max(0, min(99, x)), max(0, min(99, y))
+    return projection.map_position(lon, lat)
 
 
 def coast_position(prov, coast):
     if coast:
         return position(*SPLIT_COASTS[prov][coast])
-    # A single coast sits a little way towards the seas the province touches.
-    _, _, lon, lat = PROVINCES[prov]
-    seas = [PROVINCES[n] for n, _ in fleet_neighbours(prov, "") if PROVINCES[n][1] == "S"]
-    if seas:
-        slon = sum(s[2] for s in seas) / len(seas)
-        slat = sum(s[3] for s in seas) / len(seas)
-        lon += (slon - lon) * 0.25
-        lat += (slat - lat) * 0.25
-    return position(lon, lat)
+    return position(*COAST_POINTS[prov])
 
 
 def home_owner(prov):
@@ -976,6 +999,9 @@ if __name__ == "__main__":
     data = os.path.join(ROOT, "data")
     map_lines = v3_map_lines()
     write_lines(os.path.join(data, "ZENRA.MA3"), map_lines)
+    colours = [f"{c[0]:<5}{c[1]:<15}{MAP_COLOURS[c[0]]}" for c in COUNTRIES]
+    write_lines(os.path.join(data, "default.clr"), colours)
+    write_lines(os.path.join(ROOT, "examples", "DEMO", "default.clr"), colours)
     write_lines(os.path.join(data, "ZENRA.TY3"), unit_type_lines())
     write_lines(os.path.join(data, "ZENRA.CO3"),
                 ["Version 3 country format 1"] + [v3_country_line(c) for c in COUNTRIES] + [""])

@@ -66,7 +66,9 @@ When a file of the run cannot be written, no later step reads or appends to
 it, the status line says "Adjudication incomplete: cannot write FILE" and
 the season does not advance.
 
-The tool does not draw the season's map bitmap (option 0x1).
+The season's map bitmap is not drawn, even under the option "Auto-generate
+BMP files when adjudicating" (0x1): draw it afterwards with
+"brelox-render map GAME", which draws the board as this run left it.
 
 Exit status:
   0  the season was adjudicated and every file written

@@ -80,7 +80,8 @@ void FrmMain::buildMenus() {
     connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,
             [this] { showCountryDetails(*this); });
     later(addItem(game, "mnuGHistory", "&History"));
-    later(addItem(game, "mnuGMap", "Display &Map"));
+    connect(addItem(game, "mnuGMap", "Display &Map"), &QAction::triggered, this,
+            [this] { displayMapCommand(*this); });
     later(addItem(game, "mnuGShow", "&Show Moves"));
 
     // "&Options" is a command on the menu bar itself.

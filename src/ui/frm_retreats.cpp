@@ -63,6 +63,9 @@ FrmRetreats::FrmRetreats(QWidget* parent)
     connect(viewOutput_b_, &QPushButton::clicked, this, [this] {
         if (viewOutput_) viewOutput_();
     });
+    connect(viewMap_, &QPushButton::clicked, this, [this] {
+        if (viewMapAction_) viewMapAction_();
+    });
     resize(px(5200), px(4200));
 }
 
@@ -79,8 +82,9 @@ int FrmRetreats::choose(const ListChoice& choice) {
             choice.selected >= 0 && choice.selected < list_->count() ? choice.selected : 0;
         list_->setCurrentRow(sel);
     }
-    // The map view comes with the map drawing; until then it stays hidden.
-    viewMap_->setVisible(false);
+    // The map is offered once next season's units file exists (builds and
+    // disbands).
+    viewMap_->setVisible(choice.offerViewMap);
     forced_->setVisible(false);
     exec();
     return list_->currentRow();

@@ -21,6 +21,8 @@ public:
 
     // What "&View Output" does (the output file in the view mode).
     void setViewOutput(std::function<void()> viewOutput) { viewOutput_ = std::move(viewOutput); }
+    // What "View &Map" does (the map of next season's units file).
+    void setViewMap(std::function<void()> viewMap) { viewMapAction_ = std::move(viewMap); }
 
     // Fills the dialog from `choice`, shows it modally and returns the chosen
     // item's position.
@@ -38,6 +40,7 @@ private:
     QPushButton* viewMap_;
     QCheckBox* forced_;
     std::function<void()> viewOutput_;
+    std::function<void()> viewMapAction_;
 };
 
 }  // namespace brelox::ui

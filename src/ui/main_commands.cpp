@@ -8,6 +8,7 @@
 #include "data/game_state.h"
 #include "data/seasons.h"
 #include "data/text_file.h"
+#include "display/frm_print_map.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
 #include "settings/settings.h"
@@ -297,8 +298,7 @@ void adjudicateCommand(FrmMain& w) {
     GameState& gs = w.gs();
     if (!gs.gameOpen) return;
     AdjudicateHooks hooks;
-    // The season's map bitmap (option 0x1) comes with the map drawing; until
-    // then nothing is drawn.
+    hooks.drawSeasonMap = [&w](GameState& state) { display::drawMap(state, false, &w); };
     hooks.showOutput = [&w](GameState&) { editFileCommand(w, EditFile::Output); };
     brelox::adjudicateCommand(gs, hooks);
     // Whatever the outcome, the season's paths were derived again.
@@ -313,6 +313,14 @@ void orderEntryCommand(FrmMain& w) {
     changeSeason(gs, 0, false);
     enterOrders(gs, w.keptOrderEntry, &w);
     changeSeason(gs, 0, false);
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void displayMapCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen || gs.gameInfo.gameVersion <= 2) return;
+    display::displayMapCommand(gs, &w);
     w.showSeason();
     w.refreshMenus();
 }

@@ -65,6 +65,8 @@ void showOptions(FrmMain& w);
 void adjudicateCommand(FrmMain& w);
 // Game > Order Entry (F5): the Enter Orders dialog for the current season.
 void orderEntryCommand(FrmMain& w);
+// "Display &Map" (version-3 games): the board after the current season.
+void displayMapCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
 // "&New Game": closes the open game, asks for the new game's file name and
 // shows the new-game dialog; the game is open when the dialog created it.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "data/game_state.h"
+#include "display/frm_print_map.h"
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/frm_processing.h"
@@ -103,6 +105,12 @@ int QtFrontEnd::chooseFromList(const ListChoice& choice) {
     const std::string outputPath = choice.outputPath;
     NormalPointer arrow(busyDepth_ > 0);
     retreats_->setViewOutput([&gs, outputPath, this] { viewOutput(gs, outputPath, retreats_); });
+    retreats_->setViewMap([&gs, this] {
+        // The adjudication still works on the game's tables, which drawing
+        // reloads: the map is drawn from a copy of the game.
+        GameState copy = gs;
+        display::displayMapCommand(copy, retreats_);
+    });
     return retreats_->choose(choice);
 }
 
