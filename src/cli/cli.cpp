@@ -9,6 +9,7 @@
 #include "cli/answering_front_end.h"
 #include "cli/console_front_end.h"
 #include "data/game_state.h"
+#include "data/map_check.h"
 #include "data/season_loader.h"
 #include "data/seasons.h"
 #include "data/text_file.h"
@@ -230,6 +231,40 @@ int checkOrdersCommand(const std::string& game, std::ostream& out, std::ostream&
     return report.clean() ? kExitDone : kExitFindings;
 }
 
+struct CheckMapArgs {
+    std::string map;
+    std::string types;
+    std::string countries;
+};
+
+// Checks a variant board: each finding as "FILE:LINE: text".
+int checkMapCommand(const CheckMapArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string startFolder = currentFolder();
+    MapCheckFiles files;
+    files.map = absoluteFrom(startFolder, args.map);
+    files.countries = args.countries.empty() ? "" : absoluteFrom(startFolder, args.countries);
+    if (!args.types.empty()) {
+        files.unitTypes = absoluteFrom(startFolder, args.types);
+    } else {
+        // The map's own unit type file: the template's .TY3, else a game's .TYP.
+        const std::string base = files.map.substr(0, files.map.rfind('.'));
+        for (const char* ext : {".TY3", ".TYP"}) {
+            if (fileExists(base + ext)) {
+                files.unitTypes = resolvePath(base + ext);
+                break;
+            }
+        }
+    }
+    std::vector<MapFinding> findings;
+    std::string file, error;
+    if (!checkMapFiles(files, findings, file, error)) {
+        err << "brelox-cli: cannot read " << file << ": " << error << '\n';
+        return kExitUsage;
+    }
+    for (const MapFinding& f : findings) out << f.printed() << '\n';
+    return findings.empty() ? kExitDone : kExitFindings;
+}
+
 struct ImportArgs {
     std::string game;
     std::string file;
@@ -347,6 +382,21 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "Exit status: 0 every order is valid and every unit has an order; 1 the\n"
         "season could not be loaded; 2 usage or the game cannot be opened; 4 there\n"
         "are findings.");
+    CheckMapArgs checkMapArgs;
+    CLI::App* checkMapCmd =
+        app.add_subcommand("check-map", "Check a variant board's map file for faults");
+    checkMapCmd->add_option("MAPFILE", checkMapArgs.map, "Map file (version-3 layout)")->required();
+    checkMapCmd->add_option("--types", checkMapArgs.types,
+                            "Unit type file (default: the map's name with .TY3, else .TYP)");
+    checkMapCmd->add_option("--countries", checkMapArgs.countries,
+                            "Countries file whose centres are checked against the map");
+    checkMapCmd->footer(
+        "Finds one-way links, links to unknown provinces or coasts, links of the wrong\n"
+        "terrain, coast rows without links, second rows of one province or coast, map\n"
+        "points outside 0 to 99, two provinces at one point, unit types that can stand\n"
+        "nowhere, and home or owned centres that the map lacks or that are no supply\n"
+        "centre. Each finding is printed as FILE:LINE: text.\n\n"
+        "Exit status: 0 no findings; 4 findings; 2 usage or a file cannot be read.");
     app.footer(
         "Run \"brelox-cli adjudicate --help\" for the adjudicator's contract,\n"
         "\"brelox-cli import-orders --help\" for the orders import and\n"
@@ -372,6 +422,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (importCmd->parsed()) return importOrders(importArgs, out, err);
     if (checkCmd->parsed()) return checkOrdersCommand(checkGame, out, err);
+    if (checkMapCmd->parsed()) return checkMapCommand(checkMapArgs, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;

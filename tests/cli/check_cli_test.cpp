@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -57,6 +58,33 @@ TEST_F(CheckCliTest, ExitStatusSaysWhetherThereIsAnythingToFix) {
 
     EXPECT_EQ(run({"check", games.file("NONE")}), 2);
     EXPECT_EQ(run({"check"}), 2);
+}
+
+TEST_F(CheckCliTest, CheckMapFindsTheTypesFileAndPrintsFileAndLine) {
+    // The standard board with its own unit types (found by the map's name)
+    // and countries: clean.
+    const std::string data = BRELOX_SOURCE_DIR "/data/";
+    EXPECT_EQ(run({"check-map", data + "ZENRA.MA3", "--countries", data + "ZENRA.CO3"}), 0)
+        << out.str() << err.str();
+    EXPECT_EQ(out.str(), "");
+
+    // The demo's map with a link that goes one way: its unit type file is
+    // DEMO.TYP, found without regard to case.
+    std::string map = games.read("DEMO.MAP");
+    const std::size_t at = map.find("\r\nnth ");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = map.find("\r\n", at + 2);
+    map.insert(end, "  ukr");
+    games.write("demo.map", map);
+    std::filesystem::remove(games.file("DEMO.MAP"));
+    const int status = run({"check-map", games.file("demo.map")});
+    EXPECT_EQ(status, 4) << err.str();
+    const std::string line = std::to_string(std::count(map.begin(), map.begin() + at, '\n') + 2);
+    EXPECT_NE(out.str().find(games.file("demo.map") + ":" + line + ": nth: "), std::string::npos)
+        << out.str();
+
+    EXPECT_EQ(run({"check-map", games.file("NONE.MAP")}), 2);
+    EXPECT_NE(err.str().find("cannot read"), std::string::npos);
 }
 
 }  // namespace
