@@ -76,7 +76,8 @@ void FrmMain::buildMenus() {
             [this] { adjudicateCommand(*this); });
     connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,
             [this] { showCountryDetails(*this); });
-    later(addItem(game, "mnuGHistory", "&History"));
+    connect(addItem(game, "mnuGHistory", "&History"), &QAction::triggered, this,
+            [this] { showHistory(*this); });
     later(addItem(game, "mnuGMap", "Display &Map"));
     later(addItem(game, "mnuGShow", "&Show Moves"));
 
