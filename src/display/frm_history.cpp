@@ -138,7 +138,7 @@ void paintHistoryChart(QPainter& p, const QRect& area, const History& h) {
     for (const HistoryCountry& c : h.countries) {
         legendWidth = std::max(legendWidth, fm.horizontalAdvance(fromCp1252(c.name)));
     }
-    legendWidth += 34;
+    legendWidth += 34 + 8;
     const int margin = fm.height() / 2 + 2;
     const int axisLeft = area.left() + margin + fm.horizontalAdvance(QString::number(top)) + 6;
     const QRect plot(
@@ -148,10 +148,13 @@ void paintHistoryChart(QPainter& p, const QRect& area, const History& h) {
         p.restore();
         return;
     }
+    // Values are placed a little inside the axes, so that lines moved apart
+    // (below) and the markers stay off them.
+    const QRect inner = plot.adjusted(8, 8, -8, -8);
     auto xAt = [&](int k) {
-        return n == 1 ? plot.center().x() : plot.left() + plot.width() * k / (n - 1);
+        return n == 1 ? inner.center().x() : inner.left() + inner.width() * k / (n - 1);
     };
-    auto yAt = [&](double count) { return plot.bottom() - plot.height() * count / top; };
+    auto yAt = [&](double count) { return inner.bottom() - inner.height() * count / top; };
 
     // Grid, centre counts and year labels.
     for (int v = 0; v <= top; v += step) {
@@ -179,7 +182,7 @@ void paintHistoryChart(QPainter& p, const QRect& area, const History& h) {
     // a little up or down by its place in the table, never by so much that
     // it could be read as another count.
     const int countries = static_cast<int>(h.countries.size());
-    const double perCentre = static_cast<double>(plot.height()) / top;
+    const double perCentre = static_cast<double>(inner.height()) / top;
     const double shift = std::min(2.0, perCentre * 0.6 / std::max(1, countries));
     for (int c = 0; c < countries; ++c) {
         const HistoryCountry& country = h.countries[c];
@@ -310,7 +313,7 @@ FrmHistory::FrmHistory(GameState& gs, QWidget* parent)
     const QRect screen = QApplication::primaryScreen() != nullptr
                              ? QApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1280, 960);
-    const int chartWidth = std::max(kMinChartWidth * 3 / 2, table.height() * 3 / 2);
+    const int chartWidth = std::max(kMinChartWidth * 2, table.height() * 3 / 2);
     resize(std::min(screen.width() - 40, table.width() + chartWidth + px(600) + 24),
            std::min(screen.height() - 80, std::max(table.height(), 300) + px(1800) + 20));
     setMinimumSize(px(6000), px(4500));
