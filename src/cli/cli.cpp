@@ -15,6 +15,7 @@
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
+#include "game/history.h"
 #include "orders/order_check.h"
 #include "orders/order_entry.h"
 #include "orders/order_import.h"
@@ -115,6 +116,25 @@ Exit status:
   1  the orders file could not be written
   2  usage error, or the game cannot be opened
   4  some lines were left out (their problems are printed))HELP";
+
+constexpr const char* kHistoryHelp =
+    R"HELP(Prints the supply-centre history of GAME exactly as the desktop program's
+Game History window copies it to the clipboard: "Game History", the game
+line, the "Spring" line with the two-digit years, and per country its count
+of owned supply centres at the start of each spring, a "*" after the count
+of a year in which the country was in anarchy, and the footnote
+"* Countries in Anarchy" when a star was written.
+
+The years run from the latest spring (next spring when the current season
+is an autumn whose next countries file exists) back to the first spring
+whose countries file is missing; at most 26 springs (25 up to an autumn)
+are shown, the latest ones. The country names are those of the earliest
+spring shown. The text is Windows-1252 with CR LF line ends. GAME is found
+as for "adjudicate"; nothing is written.
+
+Exit status:
+  0  the history was printed
+  2  usage error, or the game cannot be opened)HELP";
 
 std::string currentFolder() {
     std::vector<char> buffer(4096);
@@ -336,6 +356,24 @@ int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
     return leftOut ? kImportLeftOut : kImportWritten;
 }
 
+int history(const std::string& game, std::ostream& out, std::ostream& err) {
+    const std::string startFolder = currentFolder();
+    ConsoleFrontEnd ui(out, err);
+    GameState gs(ui);
+    gs.setProgramDir(programDirFor(""));
+    readSettings(gs);
+    const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
+    CurrentFolderGuard restore(startFolder);
+    if (opened != OpenGameResult::Opened) {
+        err << "brelox-cli: game " << gs.gameName
+            << " cannot be opened: its game file or the files of its current season are "
+               "missing or unreadable\n";
+        return kExitUsage;
+    }
+    out << historyText(gs, loadHistory(gs));
+    return kExitDone;
+}
+
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -397,10 +435,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         "nowhere, and home or owned centres that the map lacks or that are no supply\n"
         "centre. Each finding is printed as FILE:LINE: text.\n\n"
         "Exit status: 0 no findings; 4 findings; 2 usage or a file cannot be read.");
+
+    std::string historyGame;
+    CLI::App* historyCmd =
+        app.add_subcommand("history", "Print a game's supply-centre history as plain text");
+    historyCmd->add_option("GAME", historyGame, "Game file or game name")->required();
+    historyCmd->footer(kHistoryHelp);
     app.footer(
-        "Run \"brelox-cli adjudicate --help\" for the adjudicator's contract,\n"
-        "\"brelox-cli import-orders --help\" for the orders import and\n"
-        "\"brelox-cli check --help\" for the order check.");
+        "Run \"brelox-cli COMMAND --help\" for each command's contract: adjudicate,\n"
+        "import-orders, check, check-map, history.");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 parses a reversed vector
@@ -423,6 +466,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (importCmd->parsed()) return importOrders(importArgs, out, err);
     if (checkCmd->parsed()) return checkOrdersCommand(checkGame, out, err);
     if (checkMapCmd->parsed()) return checkMapCommand(checkMapArgs, out, err);
+    if (historyCmd->parsed()) return history(historyGame, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;

@@ -79,7 +79,8 @@ void FrmMain::buildMenus() {
             [this] { checkOrdersCommand(*this); });
     connect(addItem(game, "mnuGCountry", "&Country Details", Qt::Key_F9), &QAction::triggered, this,
             [this] { showCountryDetails(*this); });
-    later(addItem(game, "mnuGHistory", "&History"));
+    connect(addItem(game, "mnuGHistory", "&History"), &QAction::triggered, this,
+            [this] { showHistory(*this); });
     connect(addItem(game, "mnuGMap", "Display &Map"), &QAction::triggered, this,
             [this] { displayMapCommand(*this); });
     later(addItem(game, "mnuGShow", "&Show Moves"));

@@ -1,9 +1,11 @@
-// The commands that create a game and edit its countries: "&New Game" of the
-// File menu and "&Country Details" of the Game menu.
+// The commands that create a game, edit its countries and show its history:
+// "&New Game" of the File menu, "&Country Details" and "&History" of the Game
+// menu.
 #include <QDir>
 #include <QFileDialog>
 
 #include "data/game_state.h"
+#include "display/frm_history.h"
 #include "game/game_session.h"
 #include "ui/frm_countries.h"
 #include "ui/frm_main.h"
@@ -55,6 +57,21 @@ void showCountryDetails(FrmMain& w) {
         dialog.exec();
     }
     // Reads back the countries file the dialog wrote.
+    changeSeason(gs, 0, false);
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void showHistory(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen) return;
+    changeSeason(gs, 0, false);
+    {
+        FrmHistory window(gs, &w);
+        window.exec();
+    }
+    // The history read the countries files of earlier springs: read the
+    // season's own again.
     changeSeason(gs, 0, false);
     w.showSeason();
     w.refreshMenus();

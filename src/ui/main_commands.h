@@ -73,6 +73,8 @@ void helpCommand(FrmMain& w, int topic);
 void newGameCommand(FrmMain& w);
 // "&Country Details": the dialog between two refreshes of the season.
 void showCountryDetails(FrmMain& w);
+// "&History": the Game History window between two refreshes of the season.
+void showHistory(FrmMain& w);
 // Commands whose windows come later.
 void notAvailableYet(FrmMain& w);
 
