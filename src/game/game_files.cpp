@@ -187,7 +187,19 @@ bool copyGameFiles(const std::string& source, const std::string& target, std::st
         }
         written.insert(targetPath);
     }
-    if (!staged.commit(error, failedFile)) return false;
+    if (!staged.commit(error, failedFile)) {
+        // The files renamed before the failure that were not there before
+        // go again (a rename in one folder fails only in rare cases, such as
+        // a permission changed meanwhile).
+        for (const std::string& path : written) {
+            const bool existed =
+                std::any_of(before.begin(), before.end(),
+                            [&](const GameFamilyFile& f) { return f.path == path; });
+            std::error_code ec;
+            if (!existed) fs::remove(path, ec);
+        }
+        return false;
+    }
 
     // The target was another game: what the source does not have goes, so
     // that the result is the source's family and nothing else.
