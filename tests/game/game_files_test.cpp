@@ -185,6 +185,12 @@ TEST_F(GameFilesTest, TransferChecksTheTargetFirst) {
         EXPECT_EQ(asked, c.question);
         EXPECT_EQ(snapshot(dir), before);
     }
+    // One family as far as the names go, whatever their case on disk: a
+    // copy of lower onto LOWER would take both.
+    dir.write("lower.gmf", "game");
+    EXPECT_FALSE(transferGame(gs, GameTransfer::Copy, dir.file("lower.gmf"), dir.file("LOWER.GMF"),
+                              dir.path(), nullptr));
+    EXPECT_EQ(fe.status, "Cannot copy a game to itself");
     EXPECT_FALSE(transferGame(gs, GameTransfer::Copy, dir.file("TINY.GMF"), dir.file("x.txt"),
                               dir.path(), nullptr));
     EXPECT_EQ(fe.status, "Invalid game name " + dir.file("x.txt"));
