@@ -45,12 +45,14 @@ std::string chooseGameFile(FrmMain& w, const QString& title, bool save, const st
     return toPath(dialog.selectedFiles().first());
 }
 
-// A question with "OK" or "Yes" and "Cancel", Cancel being the default.
+// A question with "OK" or "Yes" and "Cancel", Cancel being the default. The
+// question names a game by its path.
 bool confirm(FrmMain& w, const QString& title, const std::string& question,
              QMessageBox::StandardButton yes) {
     GameState& gs = w.gs();
     if (gs.option(opt::Sounds)) gs.ui().beep();
-    QMessageBox box(QMessageBox::Question, title, qs(question), yes | QMessageBox::Cancel, &w);
+    QMessageBox box(QMessageBox::Question, title, fromPath(question), yes | QMessageBox::Cancel,
+                    &w);
     box.setObjectName("msgConfirm");
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -72,7 +74,7 @@ void transferGameCommand(FrmMain& w, GameTransfer kind) {
     const std::string source = gameBaseOf(sourcePath);
     const std::string sourceFolder = toPath(QFileInfo(fromPath(sourcePath)).absolutePath());
     const std::string target =
-        chooseGameFile(w, verb + " " + qs(source) + " To", true, sourceFolder, topic);
+        chooseGameFile(w, verb + " " + fromPath(source) + " To", true, sourceFolder, topic);
     transferGame(gs, kind, sourcePath, target, sourceFolder, [&](const std::string& question) {
         return confirm(w, verb + " Game", question, QMessageBox::Yes);
     });
