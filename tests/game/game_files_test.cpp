@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
@@ -217,6 +218,12 @@ TEST_F(GameFilesTest, FoldersAreCreatedAndDeleted) {
     EXPECT_EQ(fe.status, "Cannot create directory " + games);
     EXPECT_FALSE(createFolder(gs, dir.file("missing"), "x"));
     EXPECT_EQ(fe.status, "Cannot create directory " + dir.file("missing/x"));
+
+    // Other failures are shown by their number: a folder that is a link to
+    // itself cannot be entered.
+    std::filesystem::create_directory_symlink("loop", dir.file("loop"));
+    EXPECT_FALSE(createFolder(gs, dir.file("loop"), "x"));
+    EXPECT_EQ(fe.status, "Error " + std::to_string(ELOOP));
 
     dir.write("Games/ABC.GMF", "game");
     EXPECT_FALSE(deleteFolder(gs, games));
