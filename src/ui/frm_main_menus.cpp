@@ -5,6 +5,7 @@
 
 #include "ui/frm_about.h"
 #include "ui/frm_check_orders.h"
+#include "ui/frm_dir.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 
@@ -35,12 +36,17 @@ void FrmMain::buildMenus() {
     file->addSeparator();
     addItem(file, "mnuFFind", "&Find Game", Qt::CTRL | Qt::Key_F);  // no action
     file->addSeparator();
-    later(addItem(file, "mnuFCopy", "C&opy/Rename Game", Qt::Key_F4));
-    later(addItem(file, "mnuFMove", "&Move/Rename Game"));
-    later(addItem(file, "mnuFDelete", "&Delete Game"));
+    connect(addItem(file, "mnuFCopy", "C&opy/Rename Game", Qt::Key_F4), &QAction::triggered, this,
+            [this] { copyGameCommand(*this); });
+    connect(addItem(file, "mnuFMove", "&Move/Rename Game"), &QAction::triggered, this,
+            [this] { moveGameCommand(*this); });
+    connect(addItem(file, "mnuFDelete", "&Delete Game"), &QAction::triggered, this,
+            [this] { deleteGameCommand(*this); });
     file->addSeparator();
-    later(addItem(file, "mnuFCreateDir", "Crea&te Directory"));
-    later(addItem(file, "mnuFDeleteDir", "De&lete Directory"));
+    connect(addItem(file, "mnuFCreateDir", "Crea&te Directory"), &QAction::triggered, this,
+            [this] { directoryCommand(this, gs(), DirMode::Create); });
+    connect(addItem(file, "mnuFDeleteDir", "De&lete Directory"), &QAction::triggered, this,
+            [this] { directoryCommand(this, gs(), DirMode::Delete); });
     file->addSeparator();
     connect(addItem(file, "mnuFExit", "E&xit", Qt::CTRL | Qt::Key_X), &QAction::triggered, this,
             &QWidget::close);

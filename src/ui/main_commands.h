@@ -71,6 +71,12 @@ void helpCommand(FrmMain& w, int topic);
 // "&New Game": closes the open game, asks for the new game's file name and
 // shows the new-game dialog; the game is open when the dialog created it.
 void newGameCommand(FrmMain& w);
+// "C&opy/Rename Game", "&Move/Rename Game" and "&Delete Game" (only with no
+// game open): a game file dialog for the game, then a save dialog for the new
+// name or the question whether to delete it.
+void copyGameCommand(FrmMain& w);
+void moveGameCommand(FrmMain& w);
+void deleteGameCommand(FrmMain& w);
 // "&Country Details": the dialog between two refreshes of the season.
 void showCountryDetails(FrmMain& w);
 // "&History": the Game History window between two refreshes of the season.
