@@ -193,7 +193,8 @@ void checkCountries(const std::string& file, const Board& board, std::vector<Map
             const std::string p = line.substr(c, 3);
             if (trim(p).empty()) continue;
             const int kind = isCentre(p);
-            if (kind < 0) out.push_back({file, number, std::string(what) + " " + p + " is not on the map"});
+            if (kind < 0)
+                out.push_back({file, number, std::string(what) + " " + p + " is not on the map"});
             if (kind == 0) {
                 out.push_back({file, number, std::string(what) + " " + p + " is no supply centre"});
             }

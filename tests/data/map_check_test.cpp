@@ -33,22 +33,18 @@ TEST(MapCheckTest, TheStandardBoardIsClean) {
 TEST(MapCheckTest, ABrokenBoardShowsOneFindingPerFault) {
     //   aaa (land) -- bbb (coastal centre) -- ccc (sea) -> ddd (sea, no way back)
     TempDir dir;
-    dir.writeLines("BAD.MAP",
-                   {"Version 3 map format",
-                    row("aaa", "", "L", "1010", {"bbb", "zzz", "ccc"}),
-                    row("bbb", "", "CS", "2020", {"aaa"}),
-                    row("bbb", "C", "C", "2121", {"ccc", "aaa"}),
-                    row("bbb", "C", "C", "2222", {"ccc"}),
-                    row("ccc", "", "S", "3030", {"bbb", "ddd"}),
-                    row("ddd", "", "S", "3030", {}),
-                    row("eee", "", "C", "-101", {}),
-                    row("eee", "C", "C", "1212", {})});
+    dir.writeLines(
+        "BAD.MAP",
+        {"Version 3 map format", row("aaa", "", "L", "1010", {"bbb", "zzz", "ccc"}),
+         row("bbb", "", "CS", "2020", {"aaa"}), row("bbb", "C", "C", "2121", {"ccc", "aaa"}),
+         row("bbb", "C", "C", "2222", {"ccc"}), row("ccc", "", "S", "3030", {"bbb", "ddd"}),
+         row("ddd", "", "S", "3030", {}), row("eee", "", "C", "-101", {}),
+         row("eee", "C", "C", "1212", {})});
     dir.writeLines("BAD.TYP", {"Version 3 unit type format",
                                "A         Army                LC         1 1 Y Y",
                                "Z         Zeppelin            X          1 1 Y Y"});
-    dir.writeLines("BAD.COU", {"Version 3 country format 2",
-                               padRight("X    Xland", 50) + "bbbxyz", "",
-                               padRight("X    Player", 50) + "bbbaaa"});
+    dir.writeLines("BAD.COU", {"Version 3 country format 2", padRight("X    Xland", 50) + "bbbxyz",
+                               "", padRight("X    Player", 50) + "bbbaaa"});
     std::vector<MapFinding> findings;
     std::string file, error;
     ASSERT_TRUE(checkMapFiles({dir.file("BAD.MAP"), dir.file("BAD.TYP"), dir.file("BAD.COU")},
@@ -78,8 +74,8 @@ TEST(MapCheckTest, AFileThatCannotBeReadIsNamed) {
     dir.writeLines("OK.MAP", {"Version 3 map format"});
     std::vector<MapFinding> findings;
     std::string file, error;
-    EXPECT_FALSE(checkMapFiles({dir.file("OK.MAP"), dir.file("NONE.TYP"), ""}, findings, file,
-                               error));
+    EXPECT_FALSE(
+        checkMapFiles({dir.file("OK.MAP"), dir.file("NONE.TYP"), ""}, findings, file, error));
     EXPECT_EQ(file, dir.file("NONE.TYP"));
     EXPECT_EQ(error, "No such file or directory");
 }
