@@ -126,22 +126,22 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool saveFileAtomic(const std::string& path, std::string_view content, std::string& error) {
-    const std::string target = resolvePath(path);
+bool writeTemporaryBeside(const std::string& target, std::string_view content, std::string& temp,
+                          std::string& error) {
     std::string folder, name;
     splitPath(target, folder, name);
-    std::string temp = folder + "/." + name + ".XXXXXX";
-    std::vector<char> pattern(temp.begin(), temp.end());
-    pattern.push_back('\0');
-    const int fd = ::mkstemp(pattern.data());
+    const std::string pattern = folder + "/." + name + ".XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data());
     if (fd < 0) {
         error = osError(errno);
         return false;
     }
-    temp = pattern.data();
-    auto fail = [&](const std::string& text) {
+    temp = buffer.data();
+    auto fail = [&](int err) {
         ::unlink(temp.c_str());
-        error = text;
+        error = osError(err);
         return false;
     };
     std::size_t written = 0;
@@ -150,17 +150,34 @@ bool saveFileAtomic(const std::string& path, std::string_view content, std::stri
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            return fail(osError(err));
+            return fail(err);
         }
         written += static_cast<std::size_t>(n);
     }
-    // Files keep the permissions a newly created file would have.
+    // Files keep the permissions they had, or those a new file would have.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat st {};
     const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~mask);
     ::fchmod(fd, mode);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail(osError(errno));
+    if (::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(err);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    return true;
+}
+
+bool saveFileAtomic(const std::string& path, std::string_view content, std::string& error) {
+    const std::string target = resolvePath(path);
+    std::string temp;
+    if (!writeTemporaryBeside(target, content, temp, error)) return false;
+    auto fail = [&](const std::string& text) {
+        ::unlink(temp.c_str());
+        error = text;
+        return false;
+    };
     if (const std::string injected = failureFromHook(target); !injected.empty()) {
         return fail(injected);
     }

@@ -40,6 +40,12 @@ std::string joinLines(const std::vector<std::string>& lines);
 // same folder, which is then renamed over the existing file (keeping the
 // existing file's spelling of the name). A failure leaves the old file intact.
 bool saveFileAtomic(const std::string& path, std::string_view content, std::string& error);
+// Writes `content` durably to a new temporary file ".NAME.XXXXXX" beside
+// `target` (which must already be resolved), with the permissions the target
+// has or a new file would have, and gives its path in `temp`. On failure
+// nothing is left behind and `error` holds the system's reason.
+bool writeTemporaryBeside(const std::string& target, std::string_view content, std::string& temp,
+                          std::string& error);
 // Appends to the file (creating it when it exists in no spelling).
 bool appendToFile(const std::string& path, std::string_view content, std::string& error);
 // True when a new file can be created in `folder`: creates a temporary file
