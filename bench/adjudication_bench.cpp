@@ -2,6 +2,12 @@
 // season's files to writing next season's files, in a temporary folder.
 //
 //   BM_StandardSeason  the demo game's current season on the standard board
+//   BM_CommandSeason   the same season through the Adjudicate command, as the
+//                      command-line tool runs it (refresh, run, refresh,
+//                      game file writes included)
+//   BM_FloorSeason     the floor for a command season: the same reads, and one
+//                      durable write (temporary file, fsync, rename) for each
+//                      file the season produces
 //   BM_WorstCase       51 units on a generated board: a 17-unit chain in chain
 //                      order (one link settles per pass), four rings of 22
 //                      units in all that settle only in the second-chance
@@ -26,6 +32,7 @@
 #include "adjudication/adjudication_run.h"
 #include "data/game_state.h"
 #include "data/text_file.h"
+#include "game/adjudicate_command.h"
 #include "game/front_end.h"
 #include "game/game_session.h"
 
@@ -115,6 +122,64 @@ void BM_StandardSeason(benchmark::State& state) {
     runSeason(state, folder, "DEMO.GMF");
 }
 BENCHMARK(BM_StandardSeason)->Unit(benchmark::kMicrosecond);
+
+bool copyDemo(benchmark::State& state, const TempFolder& folder) {
+    std::error_code ec;
+    fs::copy(fs::path(BRELOX_SOURCE_DIR) / "examples" / "DEMO", folder.path,
+             fs::copy_options::recursive, ec);
+    if (ec) state.SkipWithError("examples/DEMO cannot be copied");
+    return !ec;
+}
+
+void BM_CommandSeason(benchmark::State& state) {
+    TempFolder folder;
+    if (!copyDemo(state, folder)) return;
+    SilentFrontEnd ui;
+    GameState gs(ui);
+    gs.setProgramDir(folder.path);
+    if (openGame(gs, folder.path + "/DEMO.GMF", folder.path) != OpenGameResult::Opened) {
+        state.SkipWithError("the game does not open");
+        return;
+    }
+    for (auto _ : state) {
+        if (!adjudicateCommand(gs, AdjudicateHooks())) {
+            state.SkipWithError(("the run stopped: " + ui.status + ui.message).c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CommandSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorSeason(benchmark::State& state) {
+    TempFolder folder;
+    if (!copyDemo(state, folder)) return;
+    const std::string base = folder.path + "/DEMO";
+    const std::vector<std::string> reads = {base + ".GMF", base + "S02.COU", base + ".MAP",
+                                            base + ".TYP", base + "S02.UNI", base + "S02.ORD"};
+    // The season's products: the output, next season's units and countries
+    // files, and the unit moves file.
+    const std::vector<std::string> writes = {base + "S02.OUT", base + "A02.UNI", base + "A02.COU",
+                                             folder.path + "/BRELOX.UNM"};
+    for (auto _ : state) {
+        std::string content, error;
+        std::size_t total = 0;
+        for (const std::string& path : reads) {
+            if (!readFile(path, content, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            total += content.size();
+        }
+        for (const std::string& path : writes) {
+            if (!saveFileAtomic(path, content.substr(0, 2000), error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FloorSeason)->Unit(benchmark::kMicrosecond);
 
 // A version-3 map line: province row or coast row, with its links.
 std::string mapLine(const std::string& abbrev, bool coastRow, const std::string& terrain,

@@ -14,6 +14,16 @@ namespace brelox {
 
 namespace {
 
+// True when some dislodged unit has somewhere to retreat to, so that the
+// retreat dialog will be shown.
+bool retreatDialogAhead(const GameState& gs) {
+    for (int row = 0; row < gs.orderCount(); ++row) {
+        const Order& o = gs.orders[static_cast<std::size_t>(row)];
+        if (!o.misordered && o.dislodged && !retreatOptions(gs, row).empty()) return true;
+    }
+    return false;
+}
+
 // A dialog of the last step could not be answered: the run goes no further.
 bool abandoned(GameState& gs) { return gs.ui().runAbandoned(); }
 
@@ -41,15 +51,15 @@ bool runAdjudication(GameState& gs) {
     // Support cutting, move passes and convoy disruption.
     if (!resolveMoves(gs)) return false;
 
-    // The writing steps report their own errors and never stop the run: the
-    // first output file lets the game master look at the results while
-    // choosing retreats; the second shows the retreats. A step never reads or
+    // The writing steps report their own errors and never stop the run. A
+    // first output file is written only when the game master can look at it
+    // while choosing retreats; the output written after them is the file. A step never reads or
     // appends to a file that this run failed to write: it leaves that part
     // out and says so in the log. A run abandoned from a retreat or
     // adjustment dialog ends after that step: the step has written its files
     // with the dialog's default, nothing later is written and the season is
     // not counted as adjudicated.
-    writeMovementReport(gs);
+    if (gs.ui().viewsOutputDuringRetreats() && retreatDialogAhead(gs)) writeMovementReport(gs);
     settleRetreats(gs);
     if (abandoned(gs)) return false;
     writeMovementReport(gs);

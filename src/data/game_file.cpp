@@ -84,7 +84,7 @@ std::string gameFileText(const GameState& gs) {
 }
 
 bool writeGameFile(GameState& gs) {
-    return saveOrReport(gs, gs.gamePath, gameFileText(gs), gs.gameName);
+    return saveIfChangedOrReport(gs, gs.gamePath, gameFileText(gs), gs.gameName);
 }
 
 }  // namespace brelox

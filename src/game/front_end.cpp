@@ -39,6 +39,17 @@ bool saveOrReport(GameState& gs, const std::string& path, std::string_view conte
     return false;
 }
 
+bool saveIfChangedOrReport(GameState& gs, const std::string& path, std::string_view content,
+                           const std::string& title) {
+    std::string onDisk, error;
+    if (readFile(path, onDisk, error) && onDisk == content) {
+        std::erase_if(gs.failedWrites,
+                      [&path](const GameState::FailedWrite& f) { return f.path == path; });
+        return true;
+    }
+    return saveOrReport(gs, path, content, title);
+}
+
 bool appendOrReport(GameState& gs, const std::string& path, std::string_view content,
                     const std::string& title) {
     std::string error;

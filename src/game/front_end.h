@@ -56,6 +56,9 @@ public:
     // (a scripted answer that fits none of its choices). The dialog itself
     // returned its default; the adjudication run stops at its next step.
     virtual bool runAbandoned() const { return false; }
+    // True when the retreat dialog can show the output file written so far
+    // ("View Output"): only then is it written before the retreats as well.
+    virtual bool viewsOutputDuringRetreats() const { return false; }
 };
 
 // Status line with the beep of the "Sounds" option (0x200) first.
@@ -72,6 +75,11 @@ bool saveOrReport(GameState& gs, const std::string& path, std::string_view conte
                   const std::string& title);
 bool appendOrReport(GameState& gs, const std::string& path, std::string_view content,
                     const std::string& title);
+// As saveOrReport, but a file whose bytes already equal `content` is left as
+// it is (no write, no fsync): for the files the program rewrites from memory
+// without a change, the game file and the settings file.
+bool saveIfChangedOrReport(GameState& gs, const std::string& path, std::string_view content,
+                           const std::string& title);
 
 // The processing dialog for a faulty order of `row`. Either answer clears the
 // status line. On "Continue" marks the row: illegal for a class-1 error,

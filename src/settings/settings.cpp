@@ -204,7 +204,7 @@ bool writeSettings(GameState& gs) {
         lines.push_back(k.key + gs.Translation.*k.word);
     }
 
-    return saveOrReport(gs, gs.iniPath, joinLines(lines), kTitle);
+    return saveIfChangedOrReport(gs, gs.iniPath, joinLines(lines), kTitle);
 }
 
 }  // namespace brelox

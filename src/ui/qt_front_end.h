@@ -35,6 +35,7 @@ public:
     bool askContinue() override;
     int chooseFromList(const ListChoice& choice) override;
     YesNoCancel askYesNoCancel(const std::string& text, const std::string& title) override;
+    bool viewsOutputDuringRetreats() const override { return true; }
 
     int busyDepth() const { return busyDepth_; }
     int beeps() const { return beeps_; }

@@ -115,6 +115,28 @@ TEST(AdjudicationRunAbandonTest, AbandonedDialogEndsTheRunAfterItsStep) {
     }
 }
 
+TEST(AdjudicationRunOutputTest, TheOutputIsWrittenBeforeTheRetreatsOnlyWhereItCanBeViewed) {
+    // The same season twice: the output file before the retreat dialog only
+    // for a front end that can show it there; the final file is the same.
+    std::string outputs[2];
+    for (const bool views : {true, false}) {
+        SCOPED_TRACE(views);
+        TempDir dir;
+        RecordingFrontEnd ui;
+        GameState gs{ui};
+        testing::writeTinyGame(dir);
+        testing::writeTinyRetreat(dir);
+        gs.setProgramDir(dir.path());
+        ASSERT_EQ(openGame(gs, dir.file("TINY.GMF"), dir.path()), OpenGameResult::Opened);
+        ui.viewsOutput = views;
+        ASSERT_TRUE(runAdjudication(gs));
+        ASSERT_EQ(ui.outputExistedAtChoice.size(), 1u);
+        EXPECT_EQ(ui.outputExistedAtChoice[0], views);
+        outputs[views ? 0 : 1] = dir.read("TINYS01.OUT");
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
 TEST(AdjudicationRunWriteFailureTest, NoStepReadsOrAppendsToAFileTheRunFailedToWrite) {
     // An autumn with a build, and the files an earlier run left: a units file
     // with other units, a unit moves file and an output file. Each failing

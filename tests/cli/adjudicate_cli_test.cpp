@@ -115,14 +115,19 @@ TEST_F(AdjudicateCliTest, FileErrorsAfterOpeningFollowTheExitTable) {
     // the season is refreshed (adjudicated, exit 3), next season's units or
     // countries file (not adjudicated, exit 1), the output or unit moves file
     // (exit 3), or the game's folder itself (refused before writing, exit 1).
+    // The game file is rewritten only when its text changes: as the tool
+    // leaves it, nothing is written to it; with a note after its header it
+    // is, and the write fails.
     struct Case {
         const char* failing;  // the end of the path whose save fails
         const char* message;
         int status;
         const char* statusLine;
+        bool noteAfterHeader = false;
     } cases[] = {
+        {".GMF", "", 0, "status: Adjudication complete\n"},
         {".GMF", "message: TINY: Disk full\n", 3,
-         "status: Adjudication incomplete: cannot write TINY.GMF\n"},
+         "status: Adjudication incomplete: cannot write TINY.GMF\n", true},
         {"TINYA01.UNI", "message: TINYA01.UNI: Disk full\n", 1,
          "status: Adjudication incomplete: cannot write TINYA01.UNI\n"},
         {"TINYA01.COU", "message: TINYS01.COU: Disk full\n", 1,
@@ -143,11 +148,14 @@ TEST_F(AdjudicateCliTest, FileErrorsAfterOpeningFollowTheExitTable) {
                 path.compare(path.size() - failing.size(), failing.size(), failing) == 0;
             return std::string(fails ? "Disk full" : "");
         });
+        if (c.noteAfterHeader) games.write("TINY.GMF", games.read("TINY.GMF") + "\r\nA note\r\n");
         const std::string before = games.read("TINY.GMF");
         EXPECT_EQ(run({"adjudicate", games.file("TINY")}), c.status);
         setWriteFailureHookForTesting(nullptr);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
+        if (c.status != 0) {
+            EXPECT_EQ(out.str().find("Adjudication complete"), std::string::npos);
+        }
         EXPECT_NE(out.str().find(c.statusLine), std::string::npos) << out.str();
         if (c.failing == std::string("/")) {
             // Refused before writing: one message, and no file touched.

@@ -1,5 +1,7 @@
 #include "support/recording_front_end.h"
 
+#include "data/text_file.h"
+
 namespace brelox::testing {
 
 void RecordingFrontEnd::showStatusText(const std::string& text) {
@@ -58,6 +60,7 @@ bool RecordingFrontEnd::askContinue() {
 int RecordingFrontEnd::chooseFromList(const ListChoice& choice) {
     choices.push_back(choice);
     events.push_back("choose: " + choice.caption);
+    outputExistedAtChoice.push_back(fileExists(choice.outputPath));
     if (static_cast<int>(choices.size()) - 1 == abandonAtChoice) abandoned = true;
     if (abandoned || listAnswers.empty()) return choice.selected;
     const int answer = listAnswers.front();

@@ -47,6 +47,11 @@ public:
     int chooseFromList(const ListChoice& choice) override;
     YesNoCancel askYesNoCancel(const std::string& text, const std::string& title) override;
     bool runAbandoned() const override { return abandoned; }
+    // Whether the retreat dialog can show the output file (as the desktop's
+    // does), and whether that file existed when each list dialog opened.
+    bool viewsOutput = false;
+    bool viewsOutputDuringRetreats() const override { return viewsOutput; }
+    std::vector<bool> outputExistedAtChoice;
 
     // The log joined with "\n", for failure messages.
     std::string logText() const;
