@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adjudication/adjustments.h"
 #include "adjudication/ownership.h"
 #include "data/countries_file.h"
 #include "data/game_state.h"
 #include "data/text_file.h"
+#include "data/units_file.h"
 #include "support/recording_front_end.h"
 #include "support/temp_dir.h"
 
@@ -488,6 +491,67 @@ TEST_F(Autumn, Version2BuildOptionsAndLines) {
               (std::vector<std::string>{"No Build", "A(Spa) ", "F(Spa) nc", "F(Spa) sc", "A(Bre) ",
                                         "F(Bre) ", "A(Par) "}));
     EXPECT_EQ(dir.read("GAME.S02.UNI"), "FFSpas\r\nFFBre\r\nFAPar\r\n");
+}
+
+// A centre the map does not have is no build site in version 2 either.
+TEST_F(Autumn, Version2OffersOnlyCentresOnTheMap) {
+    gs.gameInfo.gameVersion = 2;
+    gs.locations.clear();
+    add("Par", "Paris", "L", "S");
+    gs.locations.back().splitCoast1 = gs.locations.back().splitCoast2 = " ";
+    country("France", "F", {"xyz", "Par"}, {"xyz", "Par"});
+    dir.writeLines("GAME.S02.UNI", {});
+    fe.listAnswers = {1, 1};
+    ASSERT_TRUE(settleAdjustments(gs));
+    ASSERT_EQ(fe.choices.size(), 2u);
+    EXPECT_EQ(fe.choices[0].items, (std::vector<std::string>{"No Build", "A(Par) "}));
+    EXPECT_EQ(dir.read("GAME.S02.UNI"), "FAPar\r\n");
+}
+
+// Next season's units file holds at most 51 units: with 49 on the board,
+// France is offered two of its three builds and Germany none of its one; the
+// builds left out count as short and the log says so.
+TEST_F(Autumn, BuildsStopAtTheUnitsFileCapacity) {
+    country("France", "F", {"Par", "Mun", "War"}, {"Par", "Mun", "War"});
+    country("Germany", "G", {"Kie"}, {"Kie"});
+    std::vector<std::string> units;
+    for (int i = 0; i < 49; ++i) units.push_back(unitLine("X", "A", "x" + std::to_string(10 + i)));
+    for (std::uint32_t style : {std::uint32_t{0}, opt::Judge}) {
+        SCOPED_TRACE(style);
+        gs.optionBits = style;
+        fe.choices.clear();
+        fe.log.clear();
+        fe.listAnswers = {1, 1};  // A(Par), then A(Mun)
+        dir.write("GAME.A01.OUT", "results\r\n");
+        nextUnits(units);
+        ASSERT_TRUE(settleAdjustments(gs));
+        ASSERT_EQ(fe.choices.size(), 2u);
+        EXPECT_EQ(fe.choices[0].label,
+                  "France has 2 builds (1 build centre short) - Choose build 1:");
+        EXPECT_EQ(fe.log,
+                  (std::vector<std::string>{
+                      "France: 1 build not offered: GAME.S02.UNI holds at most 51 units",
+                      "Germany: 1 build not offered: GAME.S02.UNI holds at most 51 units"}));
+        const std::string written = dir.read("GAME.S02.UNI");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 51);
+        GameState next(fe);
+        next.gameInfo.gameVersion = 3;
+        std::vector<std::string> raw;
+        EXPECT_TRUE(readUnitsFile(next, gs.nextUnitsPath, "next", &raw));
+        if (style == opt::Judge) {
+            EXPECT_EQ(appended(),
+                      "Adjustment orders for Autumn 1901.\r\n\r\n"
+                      "France:   Builds an army in Par.\r\n"
+                      "France:   Builds an army in Mun.\r\n"
+                      "France:   1 unusable build pending.\r\n"
+                      "Germany:   1 unusable build pending.\r\n\r\n");
+        } else {
+            EXPECT_EQ(appended(),
+                      "\r\n\r\nBuilds/Disbands:\r\n"
+                      "F: Builds   A(Par), A(Mun). 1 build centre short.\r\n"
+                      "G: None. 1 build centre short.\r\n\r\n");
+        }
+    }
 }
 
 TEST_F(Adjustments, SpringLeavesEverythingAlone) {
