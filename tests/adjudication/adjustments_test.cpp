@@ -256,6 +256,31 @@ TEST_F(Ownership, UnreadableUnitsFileKeepsTheOldOwnership) {
     EXPECT_FALSE(dir.exists("GAME.S02.COU"));
 }
 
+// A country keeps at most 30 centres, as many as the countries file holds:
+// France owns 30 and occupies two of Germany's and an unowned one; those
+// stay where they were, the log names them, and the file reads back whole.
+TEST_F(Autumn, OwnedCentresStopAtTheCountriesFileCapacity) {
+    std::vector<std::string> french;
+    for (int i = 10; i < 43; ++i) add("c" + std::to_string(i), "Centre", "L", "S");
+    for (int i = 10; i < 40; ++i) french.push_back("c" + std::to_string(i));
+    country("France", "F", {"Par"}, french);
+    country("Germany", "G", {"Mun"}, {"c40", "Mun", "c41"});
+    nextUnits({unitLine("F", "A", "c41"), unitLine("F", "A", "c40"), unitLine("F", "A", "c42"),
+               unitLine("F", "A", "c11")});
+    ASSERT_TRUE(updateOwnership(gs));
+    std::swap(french[0], french[1]);  // the occupied c11 comes first
+    EXPECT_EQ(owned(0), french);
+    EXPECT_EQ(owned(1), (std::vector<std::string>{"Mun", "c41", "c40"}));
+    EXPECT_EQ(fe.log, (std::vector<std::string>{
+                          "c41 stays with Germany: France would own more than 30 centres",
+                          "c40 stays with Germany: France would own more than 30 centres",
+                          "c42 stays unowned: France would own more than 30 centres"}));
+    GameState next(fe);
+    ASSERT_TRUE(readCountries(next, gs.nextCountriesPath));
+    EXPECT_EQ(next.countries.at(0).ownedCentres, owned(0));
+    EXPECT_EQ(next.countries.at(1).ownedCentres, owned(1));
+}
+
 TEST_F(Autumn, BuildSites) {
     country("France", "F", {"Par", "Bre", "Mar"}, {"Bel", "Par", "Bre", "Spa"});
     gs.locations[0].buildMark = "B";  // Par
