@@ -57,7 +57,7 @@ line, "log: TEXT" for each processing-log line, and, when the option "Show
 Output after adjudication" (0x800) is on, the season's output file as one
 "output: LINE" per line in place of "status: Adjudication complete". Message
 boxes go to standard error as "message: TITLE: TEXT". In text that comes
-from the files, control characters other than tab are shown as \\xNN.
+from the files, control characters other than tab are shown as \xNN.
 
 Before anything is written the tool checks that the game's folder and the
 program folder take a new file; when one does not, it says why and exits 1.
