@@ -1,10 +1,13 @@
 #include "adjudication/adjudication_run.h"
 
+#include <cassert>
+
 #include "adjudication/adjustments.h"
 #include "adjudication/ownership.h"
 #include "adjudication/resolution_loop.h"
 #include "adjudication/retreats.h"
 #include "data/game_state.h"
+#include "data/invariants.h"
 #include "data/season_loader.h"
 #include "game/front_end.h"
 #include "orders/parse_loop.h"
@@ -47,9 +50,11 @@ bool runAdjudication(GameState& gs) {
     // Supports and convoys matched with the orders they serve; implied and
     // unordered holds added.
     crossCheckOrders(gs);
+    assert(brokenInvariant(gs).empty());
 
     // Support cutting, move passes and convoy disruption.
     if (!resolveMoves(gs)) return false;
+    assert(brokenInvariant(gs).empty());
 
     // The writing steps report their own errors and never stop the run. A
     // first output file is written only when the game master can look at it
@@ -61,6 +66,7 @@ bool runAdjudication(GameState& gs) {
     // not counted as adjudicated.
     if (gs.ui().viewsOutputDuringRetreats() && retreatDialogAhead(gs)) writeMovementReport(gs);
     settleRetreats(gs);
+    assert(brokenInvariant(gs).empty());
     if (abandoned(gs)) return false;
     writeMovementReport(gs);
 
@@ -78,12 +84,14 @@ bool runAdjudication(GameState& gs) {
                           ": it could not be written");
     }
     updateOwnership(gs, steps);
+    assert(brokenInvariant(gs).empty());
     steps.appendToOutput = !gs.writeFailed(gs.outputPath);
     steps.appendToUnitMoves = !gs.writeFailed(gs.unitMovesPath);
     if (autumn && !steps.appendToUnitMoves) {
         appendLog(gs, "Builds not added to the unit moves file: it could not be written");
     }
     settleAdjustments(gs, steps);
+    assert(brokenInvariant(gs).empty());
     return !abandoned(gs);
 }
 

@@ -86,9 +86,11 @@ std::string listItem(const UnitOption& o) { return o.type + "(" + o.province + "
 // Every unit that may be built on `site`.
 void buildOptions(const GameState& gs, const std::string& site, std::vector<UnitOption>& options) {
     if (gs.gameInfo.gameVersion < 3) {
-        options.push_back({"A", site, ""});
+        // Only a province the map has takes a unit, as in version 3.
         const int row = findProvince(gs, site);
-        if (row < 0 || gs.locations[static_cast<std::size_t>(row)].terrain != "C") return;
+        if (row < 0) return;
+        options.push_back({"A", site, ""});
+        if (gs.locations[static_cast<std::size_t>(row)].terrain != "C") return;
         const Location& l = gs.locations[static_cast<std::size_t>(row)];
         if (!l.splitCoast1.empty() && l.splitCoast1 != " ") {
             options.push_back({"F", site, l.splitCoast1 + "c"});
@@ -292,7 +294,24 @@ bool settleAdjustments(GameState& gs, const WritingSteps& steps) {
     std::vector<std::string> builds;
     for (std::size_t k = 0; k < gs.countries.size(); ++k) {
         const Country c = gs.countries[k];
-        const Adjustment& a = adjustments[k];
+        Adjustment a = adjustments[k];
+        // Builds are offered only while next season's units file can hold
+        // them; the others count as short of build centres.
+        if (a.adjust > 0) {
+            const auto kept = std::count_if(rawLines.begin(), rawLines.end(),
+                                            [](const std::string& l) { return !l.empty(); });
+            const int room =
+                std::max(0, kMaxUnits - static_cast<int>(kept) - static_cast<int>(builds.size()));
+            if (a.adjust > room) {
+                const int left = a.adjust - room;
+                appendLog(gs, c.name + ": " + std::to_string(left) +
+                                  (left == 1 ? " build" : " builds") +
+                                  " not offered: " + gs.nextUnitsTitle + " holds at most " +
+                                  std::to_string(kMaxUnits) + " units");
+                a.shortBy += left;
+                a.adjust = room;
+            }
+        }
         if (c.ownedCount() <= 0 && a.adjust == 0) continue;
         if (style != ReportStyle::Judge) out.text += c.abbrev + ": ";
         if (a.adjust > 0 && !settleBuilds(gs, out, c, a, builds)) return false;

@@ -137,6 +137,44 @@ void writeJudgeSection(const GameState& gs, const std::vector<CentreList>& owned
     endLine(out);
 }
 
+// A country owns at most kMaxCentres centres, as many as the countries file
+// holds. Centres a country would gain beyond that, counted from the end of its
+// list, stay with their previous owner (or unowned). A centre handed back may
+// take its previous owner past the limit in turn, so this repeats until every
+// list fits; it ends because each round hands back only gained centres.
+void keepWithinCapacity(GameState& gs, std::vector<CentreList>& owned) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (std::size_t k = 0; k < owned.size(); ++k) {
+            const Country& c = gs.countries[k];
+            CentreList& list = owned[k];
+            int excess = static_cast<int>(list.size()) - kMaxCentres;
+            if (excess <= 0) continue;
+            CentreList handedBack;
+            for (std::size_t i = list.size(); i-- > 0 && excess > 0;) {
+                if (contains(c.ownedCentres, list[i])) continue;
+                handedBack.insert(handedBack.begin(), list[i]);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                --excess;
+            }
+            for (const std::string& centre : handedBack) {
+                changed = true;
+                std::string where = "stays unowned";
+                for (std::size_t j = 0; j < owned.size(); ++j) {
+                    if (j != k && contains(gs.countries[j].ownedCentres, centre)) {
+                        owned[j].push_back(centre);
+                        where = "stays with " + gs.countries[j].name;
+                        break;
+                    }
+                }
+                appendLog(gs, centre + " " + where + ": " + c.name + " would own more than " +
+                                  std::to_string(kMaxCentres) + " centres");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool updateOwnership(GameState& gs, const WritingSteps& steps) {
@@ -164,6 +202,8 @@ bool updateOwnership(GameState& gs, const WritingSteps& steps) {
             if (!taken) owned[k].push_back(centre);
         }
     }
+
+    keepWithinCapacity(gs, owned);
 
     std::string section;
     if (reportStyle(gs) == ReportStyle::Judge) {

@@ -22,7 +22,7 @@ std::optional<std::string> AnsweringFrontEnd::prompt(const std::string& question
 void AnsweringFrontEnd::reject(const std::string& reason) {
     rejection_ = reason;
     out_.flush();
-    err_ << "brelox-cli: " << reason << '\n';
+    err_ << "brelox-cli: " << printable(reason) << '\n';
 }
 
 void AnsweringFrontEnd::showStatusText(const std::string& text) {
@@ -45,7 +45,7 @@ bool AnsweringFrontEnd::askContinue() {
     out_.flush();
     // The processing dialog has no caption: it shows the order ("Order N:
     // ...") while the status line above holds the parser's message.
-    err_ << processingText_ << '\n';
+    err_ << printable(processingText_) << '\n';
     while (true) {
         const auto line = prompt("Continue or stop? [continue] ");
         if (!line || trim(*line).empty()) return true;
@@ -64,9 +64,9 @@ int AnsweringFrontEnd::chooseFromList(const ListChoice& choice) {
     }
     if (!interactive_) return choice.selected;
     out_.flush();
-    err_ << choice.caption << '\n' << choice.label << '\n';
+    err_ << printable(choice.caption) << '\n' << printable(choice.label) << '\n';
     for (std::size_t i = 0; i < choice.items.size(); ++i) {
-        err_ << "  " << i << ": " << choice.items[i] << '\n';
+        err_ << "  " << i << ": " << printable(choice.items[i]) << '\n';
     }
     while (true) {
         const auto line = prompt("Choice [" + std::to_string(choice.selected) + "] ");

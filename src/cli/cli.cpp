@@ -60,7 +60,8 @@ Standard output, in the order things happen: "status: TEXT" for each status
 line, "log: TEXT" for each processing-log line, and, when the option "Show
 Output after adjudication" (0x800) is on, the season's output file as one
 "output: LINE" per line in place of "status: Adjudication complete". Message
-boxes go to standard error as "message: TITLE: TEXT".
+boxes go to standard error as "message: TITLE: TEXT". In text that comes
+from the files, control characters other than tab are shown as \xNN.
 
 Before anything is written the tool checks that the game's folder and the
 program folder take a new file; when one does not, it says why and exits 1.
@@ -174,7 +175,7 @@ void printOutputFile(GameState& gs, std::ostream& out) {
         messageBox(gs, error, gs.outputTitle);
         return;
     }
-    for (const std::string& line : lines) out << "output: " << line << '\n';
+    for (const std::string& line : lines) out << "output: " << printable(line) << '\n';
 }
 
 int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err, std::istream& in,
@@ -323,7 +324,7 @@ int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
         for (const Order& row : gs.orders) existing.push_back(row.text);
     }
     if (!existing.empty() && !args.append && !args.replace) {
-        err << "brelox-cli: " << gs.ordersTitle << " already holds " << existing.size()
+        err << "brelox-cli: " << printable(gs.ordersTitle) << " already holds " << existing.size()
             << " orders: use --append to add to them or --replace to write over them\n";
         return kExitUsage;
     }
@@ -341,13 +342,14 @@ int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
         const std::string& input = i < asGiven.size() ? asGiven[i] : line.input;
         if (line.kind == ImportedLine::Kind::Order &&
             static_cast<int>(lines.size()) < kMaxOrdersInFile) {
-            out << input << '\t' << line.order << '\n';
+            out << printable(input) << '\t' << printable(line.order) << '\n';
             lines.push_back(line.order);
         } else if (line.kind == ImportedLine::Kind::Order) {
-            out << input << "\t! the orders file holds at most " << kMaxOrdersInFile << " orders\n";
+            out << printable(input) << "\t! the orders file holds at most " << kMaxOrdersInFile
+                << " orders\n";
             leftOut = true;
         } else if (line.kind == ImportedLine::Kind::Problem) {
-            out << input << "\t! " << line.problem << '\n';
+            out << printable(input) << "\t! " << printable(line.problem) << '\n';
             leftOut = true;
         }
     }

@@ -12,6 +12,12 @@
 
 namespace brelox::cli {
 
+// Text from a file as the terminal may show it: the bytes 0x00 to 0x1F and
+// 0x7F other than tab become "\\xNN" (an escape sequence in an order line
+// would otherwise act on the terminal). The tool's own line ends are added
+// after this.
+std::string printable(const std::string& text);
+
 class ConsoleFrontEnd : public FrontEnd {
 public:
     ConsoleFrontEnd(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}

@@ -43,6 +43,20 @@ std::string field(const std::string& text, std::size_t width) {
     return padRight(text.substr(0, width), width);
 }
 
+// The value a country's lines begin with (the abbreviation in version 3, the
+// name in version 2) without leading spaces, for a line that begins with a
+// space ends its section. An empty name falls back to the abbreviation, an
+// empty abbreviation to "?", so that the line still begins with a character.
+std::string leadValue(const Country& c, bool version3) {
+    auto dropLeadingSpaces = [](const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first);
+    };
+    std::string value = dropLeadingSpaces(version3 ? c.abbrev : c.name);
+    if (value.empty() && !version3) value = dropLeadingSpaces(c.abbrev);
+    return value.empty() ? "?" : value;
+}
+
 std::string centresText(const std::vector<std::string>& centres) {
     std::string text;
     for (const std::string& centre : centres) text += field(centre, 3);
@@ -132,25 +146,25 @@ std::string countriesFileText(const GameState& gs) {
     if (gs.gameInfo.gameVersion >= 3) {
         lines.push_back(kCountriesHeader3F2);
         for (const Country& c : gs.countries) {
-            lines.push_back(field(c.abbrev, 5) + field(c.name, 25) +
+            lines.push_back(field(leadValue(c, true), 5) + field(c.name, 25) +
                             field(std::to_string(c.colourIndex), 5) + field(c.possessive, 15) +
                             centresText(c.homeCentres));
         }
         lines.emplace_back();
         for (const Country& c : gs.countries) {
-            lines.push_back(field(c.abbrev, 5) + field(c.player, 25) + field(c.anarchy, 20) +
-                            centresText(c.ownedCentres));
+            lines.push_back(field(leadValue(c, true), 5) + field(c.player, 25) +
+                            field(c.anarchy, 20) + centresText(c.ownedCentres));
         }
     } else {
         lines.push_back(kCountriesHeader2F2);
         for (const Country& c : gs.countries) {
-            lines.push_back(field(c.name, 15) + field(c.player, 20) + field(c.possessive, 8) +
-                            centresText(c.homeCentres));
+            lines.push_back(field(leadValue(c, false), 15) + field(c.player, 20) +
+                            field(c.possessive, 8) + centresText(c.homeCentres));
         }
         lines.emplace_back();
         lines.push_back(kCentresOwnedHeader);
         for (const Country& c : gs.countries) {
-            lines.push_back(field(c.name, 15) + centresText(c.ownedCentres));
+            lines.push_back(field(leadValue(c, false), 15) + centresText(c.ownedCentres));
         }
     }
     lines.emplace_back();
@@ -158,6 +172,15 @@ std::string countriesFileText(const GameState& gs) {
 }
 
 bool writeCountries(GameState& gs, bool next) {
+    const bool version3 = gs.gameInfo.gameVersion >= 3;
+    for (const Country& c : gs.countries) {
+        const std::string& value = version3 ? c.abbrev : c.name;
+        if (leadValue(c, version3) != value) {
+            appendLog(gs, (next ? gs.nextCountriesTitle : gs.countriesTitle) + ": " +
+                              (version3 ? "abbreviation" : "country name") + " \"" + value +
+                              "\" written as \"" + leadValue(c, version3) + "\"");
+        }
+    }
     return saveOrReport(gs, next ? gs.nextCountriesPath : gs.countriesPath, countriesFileText(gs),
                         gs.countriesTitle);
 }

@@ -1,8 +1,10 @@
 #include "data/season_loader.h"
 
 #include <cassert>
+#include <string>
 
 #include "data/game_state.h"
+#include "data/invariants.h"
 #include "data/map_file.h"
 #include "data/units_file.h"
 #include "orders/orders_file.h"
@@ -14,9 +16,14 @@ bool loadSeason(GameState& gs, bool withOrders) {
     if (!readMapFile(gs)) return false;
     if (!readUnitTypes(gs)) return false;
     if (!readUnitsFile(gs, gs.unitsPath, gs.unitsTitle)) return false;
+    // A second unit in a province would get no order and be lost from next
+    // season's units file.
+    if (const std::string province = provinceWithTwoUnits(gs); !province.empty()) {
+        messageBox(gs, "Two units in " + province, gs.unitsTitle);
+        return false;
+    }
     if (withOrders && !readOrdersFile(gs)) return false;
-    assert(gs.locationCount() <= kMaxLocations && gs.unitTypeCount() <= kMaxUnitTypes);
-    assert(gs.unitCount() <= kMaxUnits);
+    assert(brokenInvariant(gs).empty());
     assert(!withOrders || gs.orderCount() <= kMaxOrdersInFile);
     return true;
 }

@@ -80,18 +80,53 @@ bool readFile(const std::string& path, std::string& content, std::string& error)
         error = osError(EISDIR);
         return false;
     }
-    std::ifstream in(real, std::ios::binary);
-    if (!in) {
-        error = osError(errno != 0 ? errno : ENOENT);
+    // Only regular files are opened, so that a FIFO cannot block and a device
+    // cannot feed bytes for ever; the descriptor is checked again because the
+    // name may have changed in between.
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0) {
+        error = osError(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        error = osError(EIO);
+    if (!S_ISREG(st.st_mode)) {
+        error = kErrNotRegular;
         return false;
     }
-    content = buffer.str();
+    if (static_cast<std::size_t>(st.st_size) > kMaxFileBytes) {
+        error = kErrTooLarge;
+        return false;
+    }
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = osError(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = kErrNotRegular;
+        return false;
+    }
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            error = osError(err);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileBytes) {
+            ::close(fd);
+            error = kErrTooLarge;
+            return false;
+        }
+    }
+    ::close(fd);
+    content = std::move(bytes);
     return true;
 }
 

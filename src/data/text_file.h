@@ -3,6 +3,7 @@
 // File names are matched without regard to case; rewritten files are replaced
 // atomically; lines are written with CR LF.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ namespace brelox {
 inline constexpr const char* kErrSubscript = "Subscript out of range";
 inline constexpr const char* kErrTypeMismatch = "Type mismatch";
 inline constexpr const char* kErrOverflow = "Overflow";
+inline constexpr const char* kErrTooLarge = "File is too large";
+inline constexpr const char* kErrNotRegular = "Not a regular file";
+
+// The largest file the readers take: a hundred times the largest real game or
+// settings file, so that a link to a device or a runaway file cannot exhaust
+// the memory.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 // The file on disk that `path` names: `path` itself when it exists in that
 // spelling, else the file in the same folder whose name equals the last
@@ -28,9 +36,11 @@ bool folderExists(const std::string& path);
 
 // Reads a whole file into lines. A line ends at CR, CR LF or LF; a last line
 // without an end is kept, and an empty file has no lines. On failure returns
-// false with the operating system's error text in `error`.
+// false with the operating system's error text in `error`, or kErrNotRegular
+// for anything but a regular file (after following links: a device, a FIFO)
+// and kErrTooLarge for a file of more than kMaxFileBytes.
 bool readLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
-// Reads a whole file's bytes.
+// Reads a whole file's bytes, with the same limits as readLines.
 bool readFile(const std::string& path, std::string& content, std::string& error);
 
 // Joins lines, each ended by CR LF.

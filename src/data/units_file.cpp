@@ -17,7 +17,9 @@ std::string dropLast(const std::string& coast) {
 
 std::string version3Prefix(const std::string& owner, const std::string& type,
                            const std::string& province) {
-    return padRight(owner, 5) + padRight(type, 10) + province;
+    // A province shorter than its three columns (from a line that stopped
+    // early) is padded so that the coast keeps its columns.
+    return padRight(owner, 5) + padRight(type, 10) + padRight(province, 3);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adjudication/adjustments.h"
 #include "adjudication/ownership.h"
 #include "data/countries_file.h"
 #include "data/game_state.h"
 #include "data/text_file.h"
+#include "data/units_file.h"
 #include "support/recording_front_end.h"
 #include "support/temp_dir.h"
 
@@ -253,6 +256,31 @@ TEST_F(Ownership, UnreadableUnitsFileKeepsTheOldOwnership) {
     EXPECT_FALSE(dir.exists("GAME.S02.COU"));
 }
 
+// A country keeps at most 30 centres, as many as the countries file holds:
+// France owns 30 and occupies two of Germany's and an unowned one; those
+// stay where they were, the log names them, and the file reads back whole.
+TEST_F(Autumn, OwnedCentresStopAtTheCountriesFileCapacity) {
+    std::vector<std::string> french;
+    for (int i = 10; i < 43; ++i) add("c" + std::to_string(i), "Centre", "L", "S");
+    for (int i = 10; i < 40; ++i) french.push_back("c" + std::to_string(i));
+    country("France", "F", {"Par"}, french);
+    country("Germany", "G", {"Mun"}, {"c40", "Mun", "c41"});
+    nextUnits({unitLine("F", "A", "c41"), unitLine("F", "A", "c40"), unitLine("F", "A", "c42"),
+               unitLine("F", "A", "c11")});
+    ASSERT_TRUE(updateOwnership(gs));
+    std::swap(french[0], french[1]);  // the occupied c11 comes first
+    EXPECT_EQ(owned(0), french);
+    EXPECT_EQ(owned(1), (std::vector<std::string>{"Mun", "c41", "c40"}));
+    EXPECT_EQ(fe.log, (std::vector<std::string>{
+                          "c41 stays with Germany: France would own more than 30 centres",
+                          "c40 stays with Germany: France would own more than 30 centres",
+                          "c42 stays unowned: France would own more than 30 centres"}));
+    GameState next(fe);
+    ASSERT_TRUE(readCountries(next, gs.nextCountriesPath));
+    EXPECT_EQ(next.countries.at(0).ownedCentres, owned(0));
+    EXPECT_EQ(next.countries.at(1).ownedCentres, owned(1));
+}
+
 TEST_F(Autumn, BuildSites) {
     country("France", "F", {"Par", "Bre", "Mar"}, {"Bel", "Par", "Bre", "Spa"});
     gs.locations[0].buildMark = "B";  // Par
@@ -488,6 +516,67 @@ TEST_F(Autumn, Version2BuildOptionsAndLines) {
               (std::vector<std::string>{"No Build", "A(Spa) ", "F(Spa) nc", "F(Spa) sc", "A(Bre) ",
                                         "F(Bre) ", "A(Par) "}));
     EXPECT_EQ(dir.read("GAME.S02.UNI"), "FFSpas\r\nFFBre\r\nFAPar\r\n");
+}
+
+// A centre the map does not have is no build site in version 2 either.
+TEST_F(Autumn, Version2OffersOnlyCentresOnTheMap) {
+    gs.gameInfo.gameVersion = 2;
+    gs.locations.clear();
+    add("Par", "Paris", "L", "S");
+    gs.locations.back().splitCoast1 = gs.locations.back().splitCoast2 = " ";
+    country("France", "F", {"xyz", "Par"}, {"xyz", "Par"});
+    dir.writeLines("GAME.S02.UNI", {});
+    fe.listAnswers = {1, 1};
+    ASSERT_TRUE(settleAdjustments(gs));
+    ASSERT_EQ(fe.choices.size(), 2u);
+    EXPECT_EQ(fe.choices[0].items, (std::vector<std::string>{"No Build", "A(Par) "}));
+    EXPECT_EQ(dir.read("GAME.S02.UNI"), "FAPar\r\n");
+}
+
+// Next season's units file holds at most 51 units: with 49 on the board,
+// France is offered two of its three builds and Germany none of its one; the
+// builds left out count as short and the log says so.
+TEST_F(Autumn, BuildsStopAtTheUnitsFileCapacity) {
+    country("France", "F", {"Par", "Mun", "War"}, {"Par", "Mun", "War"});
+    country("Germany", "G", {"Kie"}, {"Kie"});
+    std::vector<std::string> units;
+    for (int i = 0; i < 49; ++i) units.push_back(unitLine("X", "A", "x" + std::to_string(10 + i)));
+    for (std::uint32_t style : {std::uint32_t{0}, opt::Judge}) {
+        SCOPED_TRACE(style);
+        gs.optionBits = style;
+        fe.choices.clear();
+        fe.log.clear();
+        fe.listAnswers = {1, 1};  // A(Par), then A(Mun)
+        dir.write("GAME.A01.OUT", "results\r\n");
+        nextUnits(units);
+        ASSERT_TRUE(settleAdjustments(gs));
+        ASSERT_EQ(fe.choices.size(), 2u);
+        EXPECT_EQ(fe.choices[0].label,
+                  "France has 2 builds (1 build centre short) - Choose build 1:");
+        EXPECT_EQ(fe.log,
+                  (std::vector<std::string>{
+                      "France: 1 build not offered: GAME.S02.UNI holds at most 51 units",
+                      "Germany: 1 build not offered: GAME.S02.UNI holds at most 51 units"}));
+        const std::string written = dir.read("GAME.S02.UNI");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 51);
+        GameState next(fe);
+        next.gameInfo.gameVersion = 3;
+        std::vector<std::string> raw;
+        EXPECT_TRUE(readUnitsFile(next, gs.nextUnitsPath, "next", &raw));
+        if (style == opt::Judge) {
+            EXPECT_EQ(appended(),
+                      "Adjustment orders for Autumn 1901.\r\n\r\n"
+                      "France:   Builds an army in Par.\r\n"
+                      "France:   Builds an army in Mun.\r\n"
+                      "France:   1 unusable build pending.\r\n"
+                      "Germany:   1 unusable build pending.\r\n\r\n");
+        } else {
+            EXPECT_EQ(appended(),
+                      "\r\n\r\nBuilds/Disbands:\r\n"
+                      "F: Builds   A(Par), A(Mun). 1 build centre short.\r\n"
+                      "G: None. 1 build centre short.\r\n\r\n");
+        }
+    }
 }
 
 TEST_F(Adjustments, SpringLeavesEverythingAlone) {

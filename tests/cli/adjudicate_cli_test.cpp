@@ -173,6 +173,44 @@ TEST_F(AdjudicateCliTest, FileErrorsAfterOpeningFollowTheExitTable) {
     }
 }
 
+// A full disk: every save fails, though the folder check passes (an empty
+// file still fits). Nothing of the run is written, so the season is not
+// adjudicated.
+TEST_F(AdjudicateCliTest, FullDiskExitsWithOne) {
+    setWriteFailureHookForTesting([](const std::string& path) {
+        return std::string(!path.empty() && path.back() == '/' ? "" : "No space left on device");
+    });
+    const std::string before = games.read("TINY.GMF");
+    EXPECT_EQ(run({"adjudicate", games.file("TINY")}), 1) << err.str();
+    setWriteFailureHookForTesting(nullptr);
+    EXPECT_EQ(games.read("TINY.GMF"), before);
+    EXPECT_FALSE(games.exists("TINYA01.UNI"));
+    EXPECT_FALSE(games.exists("TINYA01.COU"));
+}
+
+// Text from the files reaches the terminal with its control characters shown
+// as \xNN (an escape sequence would otherwise clear the screen); the tool's
+// own line ends and the files' bytes stay.
+TEST_F(AdjudicateCliTest, ControlCharactersFromFilesArePrintedEscaped) {
+    setOptions(0x800);  // show the output file
+    games.writeLines("TINYS01.ORD", {"A(par) - bur\x1b[2J\x07\tX\x7f"});
+    const std::string orders = games.read("TINYS01.ORD");
+    // On a terminal the processing dialog shows the faulty order.
+    std::istringstream enter("\n");
+    runCli({"brelox-cli", "adjudicate", games.file("TINY")}, out, err, enter, true);
+    for (const std::string& text : {out.str(), err.str()}) {
+        EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                                [](char c) {
+                                    const auto b = static_cast<unsigned char>(c);
+                                    return (b < 0x20 && c != '\n' && c != '\t') || b == 0x7f;
+                                }),
+                  0)
+            << text;
+    }
+    EXPECT_NE(err.str().find("bur\\x1B[2J\\x07\tX\\x7F"), std::string::npos) << err.str();
+    EXPECT_EQ(games.read("TINYS01.ORD"), orders);
+}
+
 TEST_F(AdjudicateCliTest, RelativePathsResolveAgainstTheStartFolder) {
     // BRELOX_DIR, GAME and --answers relative to the folder the tool starts in;
     // the program folder's settings ask for the output file to be shown.

@@ -81,6 +81,14 @@ TEST_F(ImportOrdersTest, FailuresAndUsage) {
     EXPECT_EQ(out.str(),
               "A Par - Bur\tA(par) - bur\nA Mar H \xE9t\xE9\t! cannot read \"\xE9t\xE9\"\n");
 
+    // Control characters of the mail are shown as \xNN.
+    out.str("");
+    games.write("escape.txt", "A Mar H \x1b[2J\n");
+    EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("escape.txt"), "--dry-run",
+                   "--replace"}),
+              4);
+    EXPECT_EQ(out.str(), "A Mar H \\x1B[2J\t! cannot read \"2j\"\n");
+
     setWriteFailureHookForTesting([](const std::string&) { return std::string("Disk full"); });
     EXPECT_EQ(run({"import-orders", games.file("STD"), games.file("mail.txt"), "--replace"}), 1);
     EXPECT_EQ(err.str(), "message: STDS01.ORD: Disk full\n");

@@ -257,6 +257,37 @@ TEST_F(CountriesFileTest, VersionTwoWritesLayout2F2AndReadsBack) {
     }
 }
 
+// A version-2 game may read a version-3 file whose names begin with a space;
+// written first on the line, such a name would end the section. It is
+// written without the spaces, and an empty one as the abbreviation.
+TEST_F(CountriesFileTest, LinesNeverBeginWithASpace) {
+    gs.gameInfo.gameVersion = 2;
+    gs.countries = {country("  Spain", "S", 0, "", "", "", {"mad"}, {"mad"}),
+                    country("", "P", 0, "", "", "", {"lis"}, {"lis"}),
+                    country("Italy", "I", 2, "", "", "", {"rom"}, {"rom"})};
+    ASSERT_TRUE(writeCountries(gs, false));
+    EXPECT_EQ(fe.log, (std::vector<std::string>{
+                          "ABCDES01.COU: country name \"  Spain\" written as \"Spain\"",
+                          "ABCDES01.COU: country name \"\" written as \"P\""}));
+    GameState back(fe);
+    ASSERT_TRUE(readCountries(back, gs.countriesPath));
+    ASSERT_EQ(back.countryCount(), 3);
+    EXPECT_EQ(back.countries[0].name, "Spain");
+    EXPECT_EQ(back.countries[1].name, "P");
+    EXPECT_EQ(back.countries[2].ownedCentres, Centres{"rom"});
+
+    gs.gameInfo.gameVersion = 3;
+    gs.countries[0].abbrev = " S";
+    fe.log.clear();
+    ASSERT_TRUE(writeCountries(gs, true));
+    EXPECT_EQ(fe.log,
+              std::vector<std::string>{"ABCDEA01.COU: abbreviation \" S\" written as \"S\""});
+    ASSERT_TRUE(readCountries(back, gs.nextCountriesPath));
+    ASSERT_EQ(back.countryCount(), 3);
+    EXPECT_EQ(back.countries[0].abbrev, "S");
+    EXPECT_EQ(back.countries[2].ownedCentres, Centres{"rom"});
+}
+
 TEST_F(CountriesFileTest, VersionThreeWritesLayout3F2AndReadsBack) {
     gs.gameInfo.gameVersion = 3;
     gs.countries = {

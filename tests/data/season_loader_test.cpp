@@ -93,6 +93,18 @@ TEST_F(SeasonLoaderTest, StopsAtTheFirstFailureUnderThatFilesTitle) {
     }
 }
 
+// Two units in one province would leave one of them without an order, and it
+// would vanish from next season's units file: the season does not load.
+TEST_F(SeasonLoaderTest, TwoUnitsInOneProvinceStopTheLoad) {
+    dir.writeLines("TEST.UNI", {"Version 3 unit format", "F    A         par  ",
+                                "G    A         bur  ", "G    F         PAR  "});
+    for (bool withOrders : {true, false}) {
+        ui.messages.clear();
+        EXPECT_FALSE(loadSeason(gs, withOrders));
+        EXPECT_EQ(ui.messages, Strings{"TEST.UNI: Two units in PAR"});
+    }
+}
+
 TEST_F(SeasonLoaderTest, Version2GameNeedsNoUnitTypeFile) {
     gs.gameInfo.gameVersion = 2;
     remove("TEST.TYP");

@@ -1,6 +1,8 @@
 #include "data/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -39,6 +41,34 @@ TEST(TextFileTest, MissingFileGivesTheSystemText) {
     std::string error;
     EXPECT_FALSE(readLines(dir.file("nope.txt"), lines, error));
     EXPECT_EQ(error, "No such file or directory");
+}
+
+// Only regular files up to the size limit are read: a link to a device or a
+// FIFO would otherwise exhaust the memory or block for ever.
+TEST(TextFileTest, RefusesWhatIsNoRegularFileAndFilesTooLarge) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("/dev/zero", dir.file("zero.ord").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.file("fifo.ord").c_str(), 0600), 0);
+    dir.write("big.ord", std::string(kMaxFileBytes + 1, 'x'));
+    dir.write("limit.ord", std::string(kMaxFileBytes, 'x'));
+    ASSERT_EQ(::symlink(dir.file("limit.ord").c_str(), dir.file("link.ord").c_str()), 0);
+    struct Case {
+        const char* name;
+        bool ok;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"big.ord", false, kErrTooLarge}, Case{"ZERO.ORD", false, kErrNotRegular},
+          Case{"fifo.ord", false, kErrNotRegular}, Case{"limit.ord", true, ""},
+          Case{"link.ord", true, ""}}) {
+        SCOPED_TRACE(c.name);
+        std::string content, error;
+        EXPECT_EQ(readFile(dir.file(c.name), content, error), c.ok);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(content.size(), c.ok ? kMaxFileBytes : 0u);
+        std::vector<std::string> lines;
+        EXPECT_EQ(readLines(dir.file(c.name), lines, error), c.ok);
+    }
 }
 
 TEST(TextFileTest, NamesMatchWithoutRegardToCase) {
