@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 
@@ -30,8 +31,13 @@ FrmShowMoves::FrmShowMoves(GameState& gs, QWidget* parent)
     setWindowTitle("Show Moves");
     setModal(true);
 
-    surface_ = new QLabel(this);
+    // The picture scrolls when the screen is smaller than the map.
+    area_ = new QScrollArea(this);
+    area_->setObjectName("scrShowMoves");
+    area_->setFrameShape(QFrame::NoFrame);
+    surface_ = new QLabel;
     surface_->setObjectName("picShowMoves");
+    area_->setWidget(surface_);
     start_ = new QPushButton("&Start", this);
     start_->setObjectName("butStart");
     stop_ = new QPushButton("Sto&p", this);
@@ -100,7 +106,7 @@ void FrmShowMoves::resizeEvent(QResizeEvent* event) {
 void FrmShowMoves::layOut() {
     const int w = width();
     const int top = height() - px(1000);
-    surface_->move(px(240), px(240));
+    area_->setGeometry(px(240), px(240), std::max(0, w - px(480)), std::max(0, top - px(360)));
     auto place = [top](QPushButton* b, int left) {
         b->setGeometry(left, top, std::max(b->sizeHint().width(), 75), b->sizeHint().height());
     };

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 
 namespace brelox {
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<MovesAnimation> animation_;
     int moveFrame_ = 0;
     bool animating_ = false;
+    QScrollArea* area_;
     QLabel* surface_;
     QPushButton* start_;
     QPushButton* stop_;
