@@ -1,6 +1,7 @@
 #include "display/frm_show_moves.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -9,8 +10,11 @@
 #include <algorithm>
 
 #include "data/game_state.h"
+#include "data/seasons.h"
+#include "display/moves_gif.h"
 #include "game/game_session.h"
 #include "ui/help_viewer.h"
+#include "ui/text_codec.h"
 #include "ui/twips.h"
 
 namespace brelox::display {
@@ -42,9 +46,11 @@ FrmShowMoves::FrmShowMoves(GameState& gs, QWidget* parent)
     start_->setObjectName("butStart");
     stop_ = new QPushButton("Sto&p", this);
     stop_->setObjectName("butStop");
+    saveGif_ = new QPushButton("Save &Animation...", this);
+    saveGif_->setObjectName("butSaveGif");
     exit_ = new QPushButton("&Exit", this);
     exit_->setObjectName("butCancel");
-    for (QPushButton* b : {start_, stop_, exit_}) b->setAutoDefault(false);
+    for (QPushButton* b : {start_, stop_, saveGif_, exit_}) b->setAutoDefault(false);
     makeDefault(start_);
     stop_->setEnabled(false);
 
@@ -54,6 +60,7 @@ FrmShowMoves::FrmShowMoves(GameState& gs, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &FrmShowMoves::tick);
     connect(start_, &QPushButton::clicked, this, &FrmShowMoves::start);
     connect(stop_, &QPushButton::clicked, this, &FrmShowMoves::stopOrContinue);
+    connect(saveGif_, &QPushButton::clicked, this, &FrmShowMoves::saveAnimation);
     connect(exit_, &QPushButton::clicked, this, &FrmShowMoves::reject);
     ui::addHelpKey(this, &gs_.helpFile, &kShowMovesTopic);
 }
@@ -115,6 +122,9 @@ void FrmShowMoves::layOut() {
     place(start_, px(500));
     place(stop_, w / 2 - sw / 2);
     place(exit_, w - px(500) - ew);
+    // Save Animation sits halfway between Stop and Exit.
+    const int gw = std::max(saveGif_->sizeHint().width(), 75);
+    place(saveGif_, (w / 2 + sw / 2 + w - px(500) - ew) / 2 - gw / 2);
 }
 
 void FrmShowMoves::start() {
@@ -128,6 +138,7 @@ void FrmShowMoves::start() {
     timer_->start();
     start_->setEnabled(false);
     exit_->setEnabled(false);
+    saveGif_->setEnabled(false);
     stop_->setText("Sto&p");
     stop_->setEnabled(true);
     makeDefault(stop_);
@@ -144,6 +155,7 @@ void FrmShowMoves::tick() {
         stop_->setEnabled(false);
         start_->setEnabled(true);
         exit_->setEnabled(true);
+        saveGif_->setEnabled(true);
         makeDefault(start_);
         start_->setFocus();
         return;
@@ -160,16 +172,43 @@ void FrmShowMoves::stopOrContinue() {
         timer_->stop();
         start_->setEnabled(true);
         exit_->setEnabled(true);
+        saveGif_->setEnabled(true);
         stop_->setText("&Continue");
     } else {
         animating_ = true;
         timer_->start();
         start_->setEnabled(false);
         exit_->setEnabled(false);
+        saveGif_->setEnabled(false);
         stop_->setText("Sto&p");
     }
     makeDefault(stop_);
     stop_->setFocus();
+}
+
+void FrmShowMoves::saveAnimation() {
+    if (!animation_) return;
+    QString suggested = ui::fromPath(gs_.gameFolder.empty()
+                                         ? std::string("moves.gif")
+                                         : gs_.gameFolder + "/" + gs_.gameName +
+                                               seasonCode(gs_.gameInfo.seasonNumber - 1) + ".gif");
+    QFileDialog dialog(this, "Save Animation", suggested, "Animated GIF (*.gif)");
+    dialog.setObjectName("cmdSaveGif");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("gif");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::string path = ui::toPath(dialog.selectedFiles().first());
+    std::string error;
+    {
+        BusyPointer busy(gs_.ui());
+        error = saveMovesGif(gs_, animation_->moves(), path);
+    }
+    if (!error.empty()) {
+        messageBox(gs_, error, "Save Animation");
+        return;
+    }
+    showStatus(gs_, "Animation saved as " + path);
 }
 
 void FrmShowMoves::reject() {

@@ -33,6 +33,8 @@ public:
     void tick();
     void start();
     void stopOrContinue();
+    // "Save &Animation...": the whole replay as an animated GIF.
+    void saveAnimation();
 
     int moveFrame() const { return moveFrame_; }
     bool animating() const { return animating_; }
@@ -53,6 +55,7 @@ private:
     QLabel* surface_;
     QPushButton* start_;
     QPushButton* stop_;
+    QPushButton* saveGif_;
     QPushButton* exit_;
     QTimer* timer_;
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -218,6 +219,38 @@ private slots:
             window.tick();
             QCOMPARE(window.moveFrame(), brelox::kEndTick);
         }
+    }
+
+    void saveAnimationWritesAGifChosenInTheSaveDialog() {
+        DemoGame demo;
+        brelox::display::FrmShowMoves window(demo.gs(), &demo.window);
+        QVERIFY(window.load());
+        window.show();
+        QPushButton* save = button(&window, "butSaveGif");
+        QVERIFY(save->isEnabled());
+        window.start();
+        QVERIFY2(!save->isEnabled(), "not while the replay runs");
+        for (int n = 0; n < 5; ++n) window.tick();
+        window.stopOrContinue();
+        QVERIFY(save->isEnabled());
+        const QImage paused = window.picture().copy();
+
+        const std::string gif = demo.games.file("replay.gif");
+        brelox::testing::whenModal([&](QWidget* m) {
+            auto* dialog = qobject_cast<QFileDialog*>(m);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QString("cmdSaveGif"));
+            dialog->selectFile(QString::fromStdString(demo.games.file("replay")));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(demo.games.exists("replay.gif"));
+        QCOMPARE(demo.games.read("replay.gif").substr(0, 6), std::string("GIF89a"));
+        QCOMPARE(demo.window.statusText(), QString::fromStdString("Animation saved as " + gif));
+        // The window's own replay is not disturbed.
+        QCOMPARE(window.moveFrame(), 5);
+        QVERIFY(window.picture() == paused);
+        window.hide();
     }
 
     void theThreeMessagesStopBeforeTheWindow() {
