@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build clang-format
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth fonts-liberation2
 )

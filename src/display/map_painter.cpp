@@ -82,6 +82,7 @@ void drawUnitGlyph(QPainter& p, const GameState& gs, int x, int y, const UnitTyp
                                   m.horizontalAdvance(letter) * kTwips, m.height() * kTwips);
     p.save();
     p.setCompositionMode(style.mode);
+    p.setRenderHint(QPainter::Antialiasing, style.smooth);
     p.setPen(penOf(style.pen, 2));
     p.setBrush(style.fill && g.fillable ? QBrush(*style.fill) : QBrush(Qt::NoBrush));
     const double s = g.size;
@@ -102,8 +103,11 @@ void drawUnitGlyph(QPainter& p, const GameState& gs, int x, int y, const UnitTyp
             break;
         }
     }
-    p.setFont(surfaceFont(g.fontSize));
-    textAt(p, g.letterX, g.letterY, letter);
+    if (!letter.isEmpty()) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setFont(surfaceFont(g.fontSize));
+        textAt(p, g.letterX, g.letterY, letter);
+    }
     p.restore();
 }
 

@@ -25,7 +25,9 @@ namespace brelox::display {
 struct GlyphStyle {
     QColor pen = Qt::black;
     std::optional<QColor> fill;  // none: the shape is not filled
+    // The mode of the shape; the letter is always drawn normally.
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    bool smooth = true;  // antialiased outline
 };
 
 // The window's font ("MS Sans Serif" 8.25 bold or a bold sans-serif stand-in)
@@ -36,7 +38,8 @@ QFont surfaceFont(int points, bool underline = false);
 
 // drawMapDecorations: the title, province names or centre dots.
 void drawMapDecorations(QPainter& p, const GameState& gs, int widthTwips, int heightTwips);
-// drawUnitGlyph: the shape and letter of one unit at (x, y) twips.
+// drawUnitGlyph: the shape and letter of one unit at (x, y) twips; an empty
+// letter draws the shape alone.
 void drawUnitGlyph(QPainter& p, const GameState& gs, int x, int y, const UnitType& type,
                    const QString& letter, const GlyphStyle& style);
 

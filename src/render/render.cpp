@@ -10,8 +10,10 @@
 #include "data/seasons.h"
 #include "data/text_file.h"
 #include "display/map_painter.h"
+#include "display/moves_gif.h"
 #include "game/game_session.h"
 #include "game/map_drawing.h"
+#include "game/show_moves.h"
 #include "settings/settings.h"
 
 namespace brelox::render {
@@ -19,6 +21,7 @@ namespace brelox::render {
 namespace {
 
 const char* const kUsage = R"(Usage: brelox-render map GAME [--season CODE] [--out FILE]
+       brelox-render moves GAME --out FILE.gif
 
 Draws the board of GAME (a game file or a game name) after the season CODE
 (such as A01), as the desktop program's Display Map does, and saves it as a
@@ -26,6 +29,10 @@ BMP picture, or as PNG when FILE ends in .png. Without --season: the current
 season when its next season's units file exists, otherwise the season before
 it (the board as the last adjudication left it). Without --out: the season's
 bitmap beside the game's files (GAMEA01.BMP). The game file is not changed.
+
+moves: replays the unit moves file BRELOX.UNM in the program's folder (the
+last adjudication made by the program) on the map of GAME, as Show Moves
+does, and saves the replay as an animated GIF.
 
 Exit status: 0 drawn and saved; 1 the map could not be drawn (the message is
 on standard error); 2 usage, or the game cannot be opened.
@@ -93,7 +100,8 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << kUsage;
         return kExitDone;
     }
-    if (args.size() < 3 || args[1] != "map") return usage(err, "");
+    if (args.size() < 3 || (args[1] != "map" && args[1] != "moves")) return usage(err, "");
+    const bool moves = args[1] == "moves";
     std::string game, seasonArg, outArg;
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -111,6 +119,9 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
     }
     if (game.empty()) return usage(err, "no game named");
+    if (moves && (outArg.empty() || !seasonArg.empty())) {
+        return usage(err, "moves needs --out FILE and takes no --season");
+    }
 
     RenderFrontEnd ui(err);
     GameState gs(ui);
@@ -127,6 +138,19 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "brelox-render: game " << gs.gameName
             << " is a version-2 game, which has no map positions\n";
         return kExitUsage;
+    }
+
+    if (moves) {
+        std::vector<UnitMove> rows;
+        if (!prepareShowMoves(gs, rows).empty()) return kExitMessage;  // on standard error
+        const std::string path = absoluteFrom(startFolder, outArg);
+        const std::string error = display::saveMovesGif(gs, rows, path);
+        if (!error.empty()) {
+            err << "brelox-render: cannot write " << path << ": " << error << '\n';
+            return kExitMessage;
+        }
+        out << path << '\n';
+        return kExitDone;
     }
 
     // The season drawn after: the one asked for, else as described above.

@@ -22,9 +22,6 @@ void FrmMain::buildMenus() {
         connect(m, &QMenu::aboutToShow, this, [this] { resetForCommand(); });
         return m;
     };
-    auto later = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [this] { notAvailableYet(*this); });
-    };
 
     QMenu* file = addMenu("mnuF", "&File");
     connect(addItem(file, "mnuFNew", "&New Game", Qt::Key_F2), &QAction::triggered, this,
@@ -89,7 +86,8 @@ void FrmMain::buildMenus() {
             [this] { showHistory(*this); });
     connect(addItem(game, "mnuGMap", "Display &Map"), &QAction::triggered, this,
             [this] { displayMapCommand(*this); });
-    later(addItem(game, "mnuGShow", "&Show Moves"));
+    connect(addItem(game, "mnuGShow", "&Show Moves"), &QAction::triggered, this,
+            [this] { showMovesCommand(*this); });
 
     // "&Options" is a command on the menu bar itself.
     auto* options = menuBar()->addAction("&Options");

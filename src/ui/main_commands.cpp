@@ -9,6 +9,7 @@
 #include "data/seasons.h"
 #include "data/text_file.h"
 #include "display/frm_print_map.h"
+#include "display/frm_show_moves.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
 #include "settings/settings.h"
@@ -321,6 +322,14 @@ void displayMapCommand(FrmMain& w) {
     GameState& gs = w.gs();
     if (!gs.gameOpen || gs.gameInfo.gameVersion <= 2) return;
     display::displayMapCommand(gs, &w);
+    w.showSeason();
+    w.refreshMenus();
+}
+
+void showMovesCommand(FrmMain& w) {
+    GameState& gs = w.gs();
+    if (!gs.gameOpen || gs.gameInfo.gameVersion <= 2) return;
+    display::showMovesCommand(gs, &w);
     w.showSeason();
     w.refreshMenus();
 }

@@ -67,6 +67,8 @@ void adjudicateCommand(FrmMain& w);
 void orderEntryCommand(FrmMain& w);
 // "Display &Map" (version-3 games): the board after the current season.
 void displayMapCommand(FrmMain& w);
+// "&Show Moves" (version-3 games): the replay of the last adjudication.
+void showMovesCommand(FrmMain& w);
 void helpCommand(FrmMain& w, int topic);
 // "&New Game": closes the open game, asks for the new game's file name and
 // shows the new-game dialog; the game is open when the dialog created it.

@@ -2,6 +2,7 @@
 // has no next season yet.
 
 #include <QImage>
+#include <QImageReader>
 #include <QtTest>
 #include <filesystem>
 #include <sstream>
@@ -93,6 +94,41 @@ private slots:
             QVERIFY(!r.err.empty());
         }
         QCOMPARE(render({"--help"}).status, 0);
+    }
+
+    void movesWritesTheReplayAsAnAnimatedGif() {
+        const Run missing = render({"moves", games.file("DEMO.GMF"), "--out", games.file("m.gif")});
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.err.find("Unit moves file does not exist - run an adjudication first") !=
+                std::string::npos);
+        QVERIFY(!games.exists("m.gif"));
+
+        program.write("BRELOX.UNM",
+                      "A    A         vie      tri\r\nE    F         nth      eng      nth\r\n");
+        const Run r = render({"moves", games.file("DEMO.GMF"), "--out", games.file("m.gif")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, games.file("m.gif") + "\n");
+        QImageReader reader(QString::fromStdString(games.file("m.gif")));
+        QVERIFY(reader.supportsAnimation());
+        QCOMPARE(reader.imageCount(), 83);
+        QCOMPARE(reader.read().size(), QSize(1200, 1041));
+        // Every frame's control block: 5 hundredths of a second.
+        const std::string bytes = games.read("m.gif");
+        int blocks = 0;
+        for (auto at = bytes.find("\x21\xF9\x04"); at != std::string::npos;
+             at = bytes.find("\x21\xF9\x04", at + 1)) {
+            ++blocks;
+            QCOMPARE(int(static_cast<unsigned char>(bytes[at + 4])), 5);
+            QCOMPARE(int(static_cast<unsigned char>(bytes[at + 5])), 0);
+        }
+        QCOMPARE(blocks, 83);
+
+        for (const auto& args : std::vector<std::vector<std::string>>{
+                 {"moves", games.file("DEMO.GMF")},
+                 {"moves", games.file("DEMO.GMF"), "--out", "x.gif", "--season", "S01"},
+                 {"moves", games.file("NONE.GMF"), "--out", games.file("n.gif")}}) {
+            QCOMPARE(render(args).status, 2);
+        }
     }
 };
 
