@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -15,6 +16,7 @@
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
+#include "game/games_overview.h"
 #include "game/history.h"
 #include "orders/order_check.h"
 #include "orders/order_entry.h"
@@ -374,6 +376,65 @@ int history(const std::string& game, std::ostream& out, std::ostream& err) {
     return kExitDone;
 }
 
+constexpr const char* kGamesHelp =
+    R"HELP(Lists every game in FOLDER and the folders below it (symbolic links to
+folders are not followed), or, without FOLDER, in the folders of the recent
+games of BRELOX.INI (those folders alone). Game files are found by their
+extension in any case (".GMF", ".gmf").
+
+Standard output: a header line, then one line per game sorted by path, the
+columns separated by tabs: Game (the game name), Full Name, Boardman, Season
+(the current season), Orders ("yes" when the season's orders file exists),
+No Order (how many units have no valid order; every unit when there is no
+orders file), Adjudicated ("yes" when next season's units and countries files
+exist), Path (the game file) and Problem (why the game could not be read,
+else empty). Nothing is written. FOLDER is taken from the folder the tool was
+started in.
+
+Exit status:
+  0  every game was read
+  2  usage error, or FOLDER cannot be read
+  4  some game could not be read (its Problem column says why))HELP";
+
+// One tab-separated line; a tab inside a cell would shift the columns.
+std::string tabLine(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) line += '\t';
+        std::string cell = cells[k];
+        std::replace(cell.begin(), cell.end(), '\t', ' ');
+        line += cell;
+    }
+    return line;
+}
+
+// The games overview as a table.
+int gamesCommand(const std::string& folder, std::ostream& out, std::ostream& err) {
+    ConsoleFrontEnd ui(out, err);
+    GameState gs(ui);
+    gs.setProgramDir(programDirFor(""));
+    readSettings(gs);
+    std::vector<OverviewFolder> folders;
+    if (folder.empty()) {
+        folders = recentGameFolders(gs);
+    } else {
+        folders.push_back({absoluteFrom(currentFolder(), folder), true});
+    }
+    std::vector<std::string> folderErrors;
+    const std::vector<GameSummary> games = scanGames(folders, gs, folderErrors);
+    if (!folderErrors.empty()) {
+        for (const std::string& e : folderErrors) err << "brelox-cli: cannot read " << e << '\n';
+        return kExitUsage;
+    }
+    out << tabLine(overviewHeadings()) << '\n';
+    bool unreadable = false;
+    for (const GameSummary& game : games) {
+        out << tabLine(overviewCells(game)) << '\n';
+        unreadable = unreadable || !game.readable();
+    }
+    return unreadable ? kExitFindings : kExitDone;
+}
+
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -441,9 +502,16 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         app.add_subcommand("history", "Print a game's supply-centre history as plain text");
     historyCmd->add_option("GAME", historyGame, "Game file or game name")->required();
     historyCmd->footer(kHistoryHelp);
+    std::string gamesFolder;
+    CLI::App* gamesCmd =
+        app.add_subcommand("games", "List the games in a folder with their state at a glance");
+    gamesCmd->add_option("FOLDER", gamesFolder,
+                         "Folder searched with the folders below it (default: the folders of "
+                         "the recent games)");
+    gamesCmd->footer(kGamesHelp);
     app.footer(
         "Run \"brelox-cli COMMAND --help\" for each command's contract: adjudicate,\n"
-        "import-orders, check, check-map, history.");
+        "import-orders, check, check-map, history, games.");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 parses a reversed vector
@@ -467,6 +535,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (checkCmd->parsed()) return checkOrdersCommand(checkGame, out, err);
     if (checkMapCmd->parsed()) return checkMapCommand(checkMapArgs, out, err);
     if (historyCmd->parsed()) return history(historyGame, out, err);
+    if (gamesCmd->parsed()) return gamesCommand(gamesFolder, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;
