@@ -45,9 +45,12 @@ becomes the current folder and file names match without regard to case.
 GAME, --answers and a relative $BRELOX_DIR are taken from the folder the tool
 was started in.
 
-The program folder is $BRELOX_DIR when set, else the executable's folder. Its
+The program's files: $BRELOX_DIR when set, else the executable's folder when
+it is writable and holds BRELOX.INI; an installed tool (PREFIX/bin) reads its
+templates from PREFIX/share/brelox and keeps BRELOX.INI and BRELOX.UNM in
+$XDG_CONFIG_HOME/brelox (made on first use with the supplied BRELOX.INI).
 BRELOX.INI is read (never written) for the options and report words;
-BRELOX.UNM is written there.
+BRELOX.UNM is written beside it.
 
 Answers: each dialog of the run takes the next non-blank line of the answers
 file (lines end at LF, a CR before it is dropped, lines of only spaces and
@@ -138,6 +141,13 @@ Exit status:
   0  the history was printed
   2  usage error, or the game cannot be opened)HELP";
 
+// The program's data and user folders (see programFoldersFor); a user folder
+// that cannot be prepared is reported, and the command goes on.
+void setProgramFolders(GameState& gs, std::ostream& err) {
+    std::string error;
+    if (!useProgramFolders(gs, "", error)) err << "brelox-cli: " << error << '\n';
+}
+
 std::string currentFolder() {
     std::vector<char> buffer(4096);
     if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
@@ -196,7 +206,7 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
 
     AnsweringFrontEnd ui(out, err, std::move(script), in, terminal);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     gs.debugTrace = args.debug;
 
@@ -236,7 +246,7 @@ int checkOrdersCommand(const std::string& game, std::ostream& out, std::ostream&
     const std::string startFolder = currentFolder();
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -305,7 +315,7 @@ int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
 
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(args.game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -362,7 +372,7 @@ int history(const std::string& game, std::ostream& out, std::ostream& err) {
     const std::string startFolder = currentFolder();
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -412,7 +422,7 @@ std::string tabLine(const std::vector<std::string>& cells) {
 int gamesCommand(const std::string& folder, std::ostream& out, std::ostream& err) {
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     std::vector<OverviewFolder> folders;
     if (folder.empty()) {
