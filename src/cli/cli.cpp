@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <ostream>
 
@@ -15,6 +16,7 @@
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/game_session.h"
+#include "game/games_overview.h"
 #include "game/history.h"
 #include "orders/order_check.h"
 #include "orders/order_entry.h"
@@ -43,9 +45,12 @@ becomes the current folder and file names match without regard to case.
 GAME, --answers and a relative $BRELOX_DIR are taken from the folder the tool
 was started in.
 
-The program folder is $BRELOX_DIR when set, else the executable's folder. Its
+The program's files: $BRELOX_DIR when set, else the executable's folder when
+it is writable and holds BRELOX.INI; an installed tool (PREFIX/bin) reads its
+templates from PREFIX/share/brelox and keeps BRELOX.INI and BRELOX.UNM in
+$XDG_CONFIG_HOME/brelox (made on first use with the supplied BRELOX.INI).
 BRELOX.INI is read (never written) for the options and report words;
-BRELOX.UNM is written there.
+BRELOX.UNM is written beside it.
 
 Answers: each dialog of the run takes the next non-blank line of the answers
 file (lines end at LF, a CR before it is dropped, lines of only spaces and
@@ -137,6 +142,13 @@ Exit status:
   0  the history was printed
   2  usage error, or the game cannot be opened)HELP";
 
+// The program's data and user folders (see programFoldersFor); a user folder
+// that cannot be prepared is reported, and the command goes on.
+void setProgramFolders(GameState& gs, std::ostream& err) {
+    std::string error;
+    if (!useProgramFolders(gs, "", error)) err << "brelox-cli: " << error << '\n';
+}
+
 std::string currentFolder() {
     std::vector<char> buffer(4096);
     if (::getcwd(buffer.data(), buffer.size()) == nullptr) return ".";
@@ -195,7 +207,7 @@ int adjudicate(const AdjudicateArgs& args, std::ostream& out, std::ostream& err,
 
     AnsweringFrontEnd ui(out, err, std::move(script), in, terminal);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     gs.debugTrace = args.debug;
 
@@ -235,7 +247,7 @@ int checkOrdersCommand(const std::string& game, std::ostream& out, std::ostream&
     const std::string startFolder = currentFolder();
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -304,7 +316,7 @@ int importOrders(const ImportArgs& args, std::ostream& out, std::ostream& err) {
 
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(args.game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -362,7 +374,7 @@ int history(const std::string& game, std::ostream& out, std::ostream& err) {
     const std::string startFolder = currentFolder();
     ConsoleFrontEnd ui(out, err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    setProgramFolders(gs, err);
     readSettings(gs);
     const OpenGameResult opened = openGame(gs, commandLineGamePath(game), startFolder);
     CurrentFolderGuard restore(startFolder);
@@ -374,6 +386,65 @@ int history(const std::string& game, std::ostream& out, std::ostream& err) {
     }
     out << historyText(gs, loadHistory(gs));
     return kExitDone;
+}
+
+constexpr const char* kGamesHelp =
+    R"HELP(Lists every game in FOLDER and the folders below it (symbolic links to
+folders are not followed), or, without FOLDER, in the folders of the recent
+games of BRELOX.INI (those folders alone). Game files are found by their
+extension in any case (".GMF", ".gmf").
+
+Standard output: a header line, then one line per game sorted by path, the
+columns separated by tabs: Game (the game name), Full Name, Boardman, Season
+(the current season), Orders ("yes" when the season's orders file exists),
+No Order (how many units have no valid order; every unit when there is no
+orders file), Adjudicated ("yes" when next season's units and countries files
+exist), Path (the game file) and Problem (why the game could not be read,
+else empty). Nothing is written. FOLDER is taken from the folder the tool was
+started in.
+
+Exit status:
+  0  every game was read
+  2  usage error, or FOLDER cannot be read
+  4  some game could not be read (its Problem column says why))HELP";
+
+// One tab-separated line; a tab inside a cell would shift the columns.
+std::string tabLine(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) line += '\t';
+        std::string cell = cells[k];
+        std::replace(cell.begin(), cell.end(), '\t', ' ');
+        line += cell;
+    }
+    return line;
+}
+
+// The games overview as a table.
+int gamesCommand(const std::string& folder, std::ostream& out, std::ostream& err) {
+    ConsoleFrontEnd ui(out, err);
+    GameState gs(ui);
+    setProgramFolders(gs, err);
+    readSettings(gs);
+    std::vector<OverviewFolder> folders;
+    if (folder.empty()) {
+        folders = recentGameFolders(gs);
+    } else {
+        folders.push_back({absoluteFrom(currentFolder(), folder), true});
+    }
+    std::vector<std::string> folderErrors;
+    const std::vector<GameSummary> games = scanGames(folders, gs, folderErrors);
+    if (!folderErrors.empty()) {
+        for (const std::string& e : folderErrors) err << "brelox-cli: cannot read " << e << '\n';
+        return kExitUsage;
+    }
+    out << tabLine(overviewHeadings()) << '\n';
+    bool unreadable = false;
+    for (const GameSummary& game : games) {
+        out << tabLine(overviewCells(game)) << '\n';
+        unreadable = unreadable || !game.readable();
+    }
+    return unreadable ? kExitFindings : kExitDone;
 }
 
 }  // namespace
@@ -443,9 +514,16 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         app.add_subcommand("history", "Print a game's supply-centre history as plain text");
     historyCmd->add_option("GAME", historyGame, "Game file or game name")->required();
     historyCmd->footer(kHistoryHelp);
+    std::string gamesFolder;
+    CLI::App* gamesCmd =
+        app.add_subcommand("games", "List the games in a folder with their state at a glance");
+    gamesCmd->add_option("FOLDER", gamesFolder,
+                         "Folder searched with the folders below it (default: the folders of "
+                         "the recent games)");
+    gamesCmd->footer(kGamesHelp);
     app.footer(
         "Run \"brelox-cli COMMAND --help\" for each command's contract: adjudicate,\n"
-        "import-orders, check, check-map, history.");
+        "import-orders, check, check-map, history, games.");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 parses a reversed vector
@@ -469,6 +547,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (checkCmd->parsed()) return checkOrdersCommand(checkGame, out, err);
     if (checkMapCmd->parsed()) return checkMapCommand(checkMapArgs, out, err);
     if (historyCmd->parsed()) return history(historyGame, out, err);
+    if (gamesCmd->parsed()) return gamesCommand(gamesFolder, out, err);
     // No command given: a usage error, with the help to say what there is.
     err << app.help();
     return kExitUsage;

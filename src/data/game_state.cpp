@@ -2,13 +2,21 @@
 
 namespace brelox {
 
-void GameState::setProgramDir(const std::string& dir) {
-    programDir = dir;
-    std::string prefix = dir;
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    iniPath = prefix + "BRELOX.INI";
-    unitMovesPath = prefix + "BRELOX.UNM";
-    helpFile = prefix + "brelox.hlp";
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+void GameState::setProgramDirs(const std::string& data, const std::string& user) {
+    dataDir = data;
+    programDir = user;
+    iniPath = withSlash(user) + "BRELOX.INI";
+    unitMovesPath = withSlash(user) + "BRELOX.UNM";
+    helpFile = withSlash(data) + "brelox.hlp";
 }
 
 bool GameState::writeFailed(const std::string& path) const {

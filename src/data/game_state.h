@@ -54,11 +54,14 @@ struct GameState {
     std::string unitTypesPath, unitTypesTitle;
     std::string mapBitmapPath;  // from the map file's "Bitmap:" line
 
-    // Program-wide values.
-    std::string programDir;
+    // Program-wide values. The program's files lie in two folders: the data
+    // folder holds what it only reads (templates, help, pictures, default.clr),
+    // the user folder what it writes. A portable program folder is both.
+    std::string dataDir;
+    std::string programDir;     // the user folder
     std::string iniPath;        // programDir + "/BRELOX.INI"
     std::string unitMovesPath;  // programDir + "/BRELOX.UNM"
-    std::string helpFile;       // programDir + "/brelox.hlp"
+    std::string helpFile;       // dataDir + "/brelox.hlp"
     bool debugTrace = false;
     int resultColumn = 50;
     bool gameOpen = false;
@@ -88,8 +91,10 @@ struct GameState {
     std::vector<FailedWrite> failedWrites;
     bool writeFailed(const std::string& path) const;
 
-    // Sets programDir and the program files that live in it.
-    void setProgramDir(const std::string& dir);
+    // Makes `dir` both the data and the user folder.
+    void setProgramDir(const std::string& dir) { setProgramDirs(dir, dir); }
+    // Sets the two folders and the program files that live in them.
+    void setProgramDirs(const std::string& data, const std::string& user);
 };
 
 }  // namespace brelox

@@ -22,8 +22,8 @@ void readAdjacencies(const std::string& line, int firstColumn, Location& row) {
 bool isBitmapLine(const std::string& line) { return line.compare(0, 7, "Bitmap:") == 0; }
 
 std::string inProgramDir(const GameState& gs, const std::string& name) {
-    if (!gs.programDir.empty() && gs.programDir.back() == '/') return gs.programDir + name;
-    return gs.programDir + "/" + name;
+    if (!gs.dataDir.empty() && gs.dataDir.back() == '/') return gs.dataDir + name;
+    return gs.dataDir + "/" + name;
 }
 
 }  // namespace

@@ -37,4 +37,33 @@ bool changeSeason(GameState& gs, int delta, bool afterAdjudication);
 // empty).
 std::string programDirFor(const std::string& executablePath);
 
+// The program's two folders: `data` (read only: templates, help, pictures,
+// default.clr) and `user` (written: BRELOX.INI, BRELOX.UNM).
+struct ProgramFolders {
+    std::string data;
+    std::string user;
+};
+
+// Where the program's files are, for the executable at `executablePath` (the
+// running executable when empty):
+//   - $BRELOX_DIR when set: one folder that is both;
+//   - a portable folder, the executable's folder when it is writable and holds
+//     BRELOX.INI (as the build folder does): both;
+//   - an installed program, PREFIX/bin/brelox: the data folder is
+//     PREFIX/share/brelox and the user folder $XDG_CONFIG_HOME/brelox (by
+//     default ~/.config/brelox);
+//   - else the executable's folder for both.
+ProgramFolders programFoldersFor(const std::string& executablePath);
+
+// Makes sure the user folder exists, copying the data folder's BRELOX.INI
+// there when it has none (the first start of an installed program). False
+// with the reason in `error` when the folder cannot be made or the file not
+// copied.
+bool prepareUserFolder(const ProgramFolders& folders, std::string& error);
+
+// programFoldersFor, prepareUserFolder, and the folders set on `gs`. A failure
+// to prepare the user folder is returned in `error`; the folders are set even
+// then (settings are read from where they would be).
+bool useProgramFolders(GameState& gs, const std::string& executablePath, std::string& error);
+
 }  // namespace brelox

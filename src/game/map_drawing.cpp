@@ -185,7 +185,7 @@ std::optional<std::uint32_t> unitFill(const GameState& gs, const std::string& le
 }
 
 std::string bitmapNameProblem(const GameState& gs) {
-    const std::string prefix = folderPrefix(gs.programDir);
+    const std::string prefix = folderPrefix(gs.dataDir);
     const std::string& path = gs.mapBitmapPath;
     if (path.empty()) return "the map file names no base picture";
     if (path.compare(0, prefix.size(), prefix) != 0) return "it is not in the program's folder";

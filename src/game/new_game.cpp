@@ -84,7 +84,7 @@ TemplatePaths startNewGame(GameState& gs) {
 
     TemplatePaths templates;
     for (int i = 0; i < kTemplateCount; ++i) {
-        const std::string path = resolvePath(inFolder(gs.programDir, kKinds[i].defaultName));
+        const std::string path = resolvePath(inFolder(gs.dataDir, kKinds[i].defaultName));
         if (fileExists(path)) templates[i] = path;
     }
     std::string& countries = templates[static_cast<int>(Template::Countries)];
@@ -144,7 +144,7 @@ bool createNewGame(GameState& gs, const TemplatePaths& templates) {
         return false;
     }
 
-    const std::string colours = inFolder(gs.programDir, kColourFile);
+    const std::string colours = inFolder(gs.dataDir, kColourFile);
     const std::string gameColours = inFolder(gs.gameFolder, kColourFile);
     if (fileExists(colours) && !fileExists(gameColours) &&
         !staged.stageCopy(colours, gameColours, error)) {

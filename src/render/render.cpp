@@ -125,7 +125,8 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     RenderFrontEnd ui(err);
     GameState gs(ui);
-    gs.setProgramDir(programDirFor(""));
+    std::string folderError;
+    if (!useProgramFolders(gs, "", folderError)) err << "brelox-render: " << folderError << '\n';
     // The map options (title, names, centres, colours) are the desktop
     // program's, from its settings file.
     if (fileExists(gs.iniPath)) readSettings(gs);

@@ -28,8 +28,15 @@ int runDesktop(int argc, char** argv) {
         return 1;
     }
 
-    FrmMain window(programDirFor(toPath(QCoreApplication::applicationFilePath())));
+    FrmMain window;
+    std::string folderError;
+    const bool foldersReady = useProgramFolders(
+        window.gs(), toPath(QCoreApplication::applicationFilePath()), folderError);
     window.gs().debugTrace = cl.debugTrace;
+    if (!foldersReady) {
+        QMessageBox box(QMessageBox::NoIcon, "Brelox", qs(folderError), QMessageBox::Ok);
+        box.exec();
+    }
     mainWindowLoad(window);
     if (cl.showSplash) showAbout(true, &window.gs().helpFile);
     window.show();

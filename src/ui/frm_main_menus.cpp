@@ -6,6 +6,7 @@
 #include "ui/frm_about.h"
 #include "ui/frm_check_orders.h"
 #include "ui/frm_dir.h"
+#include "ui/frm_find_game.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
 
@@ -31,7 +32,8 @@ void FrmMain::buildMenus() {
     connect(addItem(file, "mnuFClose", "&Close Game", Qt::SHIFT | Qt::Key_F3), &QAction::triggered,
             this, [this] { closeGameCommand(*this); });
     file->addSeparator();
-    addItem(file, "mnuFFind", "&Find Game", Qt::CTRL | Qt::Key_F);  // no action
+    connect(addItem(file, "mnuFFind", "&Find Game", Qt::CTRL | Qt::Key_F), &QAction::triggered,
+            this, [this] { findGameCommand(*this); });
     file->addSeparator();
     connect(addItem(file, "mnuFCopy", "C&opy/Rename Game", Qt::Key_F4), &QAction::triggered, this,
             [this] { copyGameCommand(*this); });

@@ -299,7 +299,7 @@ void FrmNew::showTemplates() {
 
 void FrmNew::chooseTemplate(Template t) {
     const TemplateKind& kind = templateKind(t);
-    QFileDialog dialog(this, kind.dialogTitle, fromPath(gs_.programDir), kind.filterName);
+    QFileDialog dialog(this, kind.dialogTitle, fromPath(gs_.dataDir), kind.filterName);
     dialog.setObjectName("cmdNew");
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Qt's own dialog lists the templates whatever the case of their names.

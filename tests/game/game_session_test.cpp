@@ -260,5 +260,104 @@ TEST(ProgramDirTest, EnvironmentOverridesTheExecutablesFolder) {
     }
 }
 
+// Sets environment variables for a test and puts them back afterwards.
+class EnvGuard {
+public:
+    EnvGuard& set(const char* name, const std::string* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+        return *this;
+    }
+    ~EnvGuard() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) {
+                ::setenv(it->name, it->value.c_str(), 1);
+            } else {
+                ::unsetenv(it->name);
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST(ProgramFoldersTest, PortableInstalledAndNamedFolders) {
+    TempDir dir;
+    const std::string config = dir.file("config");
+    EnvGuard env;
+    env.set("BRELOX_DIR", nullptr).set("XDG_CONFIG_HOME", &config);
+    // A portable folder: writable, with BRELOX.INI.
+    dir.write("port/BRELOX.INI", "[Options]\r\n");
+    ProgramFolders f = programFoldersFor(dir.file("port/brelox"));
+    EXPECT_EQ(f.data, dir.file("port"));
+    EXPECT_EQ(f.user, dir.file("port"));
+
+    // An installed program: PREFIX/bin without BRELOX.INI, PREFIX/share/brelox.
+    dir.write("usr/bin/brelox", "");
+    dir.write("usr/share/brelox/BRELOX.INI", "[Options]\r\nOther options=8\r\n");
+    f = programFoldersFor(dir.file("usr/bin/brelox"));
+    EXPECT_EQ(f.data, dir.file("usr/share/brelox"));
+    EXPECT_EQ(f.user, config + "/brelox");
+    // Without XDG_CONFIG_HOME (or with a relative one) the user folder is in
+    // the home folder's .config.
+    const std::string home = dir.file("home");
+    const std::string relative = "rel";
+    {
+        EnvGuard inner;
+        inner.set("XDG_CONFIG_HOME", &relative).set("HOME", &home);
+        EXPECT_EQ(programFoldersFor(dir.file("usr/bin/brelox")).user, home + "/.config/brelox");
+    }
+
+    // The first start makes the user folder with the supplied settings; a
+    // later one keeps the game master's own.
+    RecordingFrontEnd fe;
+    GameState gs(fe);
+    std::string error;
+    ASSERT_TRUE(useProgramFolders(gs, dir.file("usr/bin/brelox"), error)) << error;
+    EXPECT_EQ(gs.iniPath, config + "/brelox/BRELOX.INI");
+    EXPECT_EQ(gs.unitMovesPath, config + "/brelox/BRELOX.UNM");
+    EXPECT_EQ(gs.helpFile, dir.file("usr/share/brelox/brelox.hlp"));
+    EXPECT_EQ(gs.dataDir, dir.file("usr/share/brelox"));
+    EXPECT_EQ(dir.read("config/brelox/BRELOX.INI"), "[Options]\r\nOther options=8\r\n");
+    dir.write("config/brelox/BRELOX.INI", "mine\r\n");
+    ASSERT_TRUE(useProgramFolders(gs, dir.file("usr/bin/brelox"), error)) << error;
+    EXPECT_EQ(dir.read("config/brelox/BRELOX.INI"), "mine\r\n");
+
+    // A user folder that cannot be made is reported.
+    dir.write("blocked", "a file, not a folder");
+    const std::string blocked = dir.file("blocked");
+    {
+        EnvGuard inner;
+        inner.set("XDG_CONFIG_HOME", &blocked);
+        error.clear();
+        EXPECT_FALSE(useProgramFolders(gs, dir.file("usr/bin/brelox"), error));
+        EXPECT_NE(error.find("Cannot create " + blocked + "/brelox"), std::string::npos) << error;
+    }
+
+    // A bin folder without a share folder beside it: the executable's folder.
+    dir.write("lone/bin/brelox", "");
+    f = programFoldersFor(dir.file("lone/bin/brelox"));
+    EXPECT_EQ(f.data, dir.file("lone/bin"));
+    EXPECT_EQ(f.user, dir.file("lone/bin"));
+
+    // BRELOX_DIR names one folder that is both, installed or not.
+    const std::string named = dir.file("named");
+    env.set("BRELOX_DIR", &named);
+    f = programFoldersFor(dir.file("usr/bin/brelox"));
+    EXPECT_EQ(f.data, named);
+    EXPECT_EQ(f.user, named);
+}
+
 }  // namespace
 }  // namespace brelox

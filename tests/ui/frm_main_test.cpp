@@ -176,10 +176,16 @@ private slots:
         QVERIFY(!child(w, "imgToolbarp(5)")->isVisible());
         QCOMPARE(w.statusText(), QString());  // nothing ran
 
-        // Find Game needs no open game, and has no action.
+        // Find Game needs no open game: it shows the games overview.
+        QString shown;
+        brelox::testing::whenModal([&shown](QWidget* d) {
+            shown = d->objectName();
+            static_cast<QDialog*>(d)->reject();
+        });
         QTest::mousePress(child(w, "imgToolbar(4)"), Qt::LeftButton);
         QTest::mouseRelease(child(w, "imgToolbar(4)"), Qt::LeftButton);
         QCOMPARE(w.frontEnd().beeps(), 1);
+        QCOMPARE(shown, QString("frmFindGame"));
 
         fakeOpenGame(w, dir, 3);
         QTest::mousePress(child(w, "imgToolbar(3)"), Qt::LeftButton);
