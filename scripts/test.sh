@@ -11,6 +11,12 @@ bash scripts/install-deps.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+# A compiler cache, when the machine has one, shares compiled objects between
+# clones of the repository (paths are taken relative to the clone).
+if command -v ccache >/dev/null 2>&1; then
+  generator+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
 
 echo "== Formatting"
 mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 2>/dev/null || true)
