@@ -200,6 +200,15 @@ std::string bitmapNameProblem(const GameState& gs) {
     return std::string();
 }
 
+std::string basePictureMessage(GameState& gs) {
+    const std::string problem = bitmapNameProblem(gs);
+    if (!problem.empty()) {
+        appendLog(gs, "Base picture refused: " + problem);
+        return kBitmapNotFound;
+    }
+    return fileExists(gs.mapBitmapPath) ? std::string() : std::string(kBitmapNotFound);
+}
+
 std::string prepareMapDrawing(GameState& gs, std::vector<MapUnit>& units) {
     std::string message;
     if (!loadSeason(gs, false)) {
@@ -207,13 +216,7 @@ std::string prepareMapDrawing(GameState& gs, std::vector<MapUnit>& units) {
     } else if (!readMapUnits(gs.nextUnitsPath, units)) {
         message = kNextSeasonMissing;
     } else {
-        const std::string problem = bitmapNameProblem(gs);
-        if (!problem.empty()) {
-            appendLog(gs, "Base picture refused: " + problem);
-            message = kBitmapNotFound;
-        } else if (!fileExists(gs.mapBitmapPath)) {
-            message = kBitmapNotFound;
-        }
+        message = basePictureMessage(gs);
     }
     if (!message.empty()) {
         if (gs.option(opt::Sounds)) gs.ui().beep();

@@ -111,5 +111,9 @@ std::string prepareMapDrawing(GameState& gs, std::vector<MapUnit>& units);
 // Why the base picture's name is refused, or "" when it is a plain file name
 // in the program's folder.
 std::string bitmapNameProblem(const GameState& gs);
+// The base picture's message for the map and the moves animation:
+// kBitmapNotFound when its name is refused (logged with the reason) or the
+// file is missing, else empty.
+std::string basePictureMessage(GameState& gs);
 
 }  // namespace brelox

@@ -150,13 +150,7 @@ std::string prepareShowMoves(GameState& gs, std::vector<UnitMove>& moves) {
     } else if (!readUnitMoves(gs.unitMovesPath, moves)) {
         message = kUnitMovesMissing;
     } else {
-        const std::string problem = bitmapNameProblem(gs);
-        if (!problem.empty()) {
-            appendLog(gs, "Base picture refused: " + problem);
-            message = kBitmapNotFound;
-        } else if (!fileExists(gs.mapBitmapPath)) {
-            message = kBitmapNotFound;
-        }
+        message = basePictureMessage(gs);
     }
     if (!message.empty()) {
         if (gs.option(opt::Sounds)) gs.ui().beep();
