@@ -342,6 +342,4 @@ void helpCommand(FrmMain& w, int topic) {
     w.helpTopic = saved;
 }
 
-void notAvailableYet(FrmMain& w) { showStatus(w.gs(), "Not available yet"); }
-
 }  // namespace brelox::ui

@@ -83,7 +83,5 @@ void deleteGameCommand(FrmMain& w);
 void showCountryDetails(FrmMain& w);
 // "&History": the Game History window between two refreshes of the season.
 void showHistory(FrmMain& w);
-// Commands whose windows come later.
-void notAvailableYet(FrmMain& w);
 
 }  // namespace brelox::ui
