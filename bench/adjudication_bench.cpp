@@ -13,6 +13,12 @@
 //                      units in all that settle only in the second-chance
 //                      repeat of pass 18, and four two-fleet convoys; pass 19
 //                      confirms, one short of the limit
+//   BM_InMemoryOpening    the standard opening (the demo game's Spring 1901)
+//                         in memory: parsing, cross-checks and resolution of
+//                         the orders as read, without files
+//   BM_InMemoryWorstCase  the worst case in memory, the same steps
+//   BM_ResolveOpening     resolution alone, from the cross-checked orders
+//   BM_ResolveWorstCase   (each iteration also copies the order table back)
 //
 // The "passes" counter is the number of passes run (repeats included), taken
 // from the debug trace of one extra untimed run; "peak_rss_kb" is the
@@ -30,11 +36,14 @@
 #include <vector>
 
 #include "adjudication/adjudication_run.h"
+#include "adjudication/resolution_loop.h"
 #include "data/game_state.h"
+#include "data/season_loader.h"
 #include "data/text_file.h"
 #include "game/adjudicate_command.h"
 #include "game/front_end.h"
 #include "game/game_session.h"
+#include "orders/parse_loop.h"
 
 namespace {
 
@@ -287,6 +296,88 @@ void BM_WorstCase(benchmark::State& state) {
     runSeason(state, folder, "WORST.GMF");
 }
 BENCHMARK(BM_WorstCase)->Unit(benchmark::kMicrosecond);
+
+// Opens the game and loads its season with the order lines; false (and the
+// benchmark skipped) when it cannot.
+bool loadGame(benchmark::State& state, GameState& gs, const TempFolder& folder,
+              const std::string& game, int seasonsBack) {
+    gs.setProgramDir(folder.path);
+    if (openGame(gs, folder.path + "/" + game, folder.path) != OpenGameResult::Opened) {
+        state.SkipWithError("the game does not open");
+        return false;
+    }
+    for (int k = 0; k < seasonsBack; ++k) {
+        if (!changeSeason(gs, -1, false)) {
+            state.SkipWithError("the season cannot be stepped back");
+            return false;
+        }
+    }
+    if (!loadSeason(gs, true)) {
+        state.SkipWithError("the season does not load");
+        return false;
+    }
+    return true;
+}
+
+// Parsing, cross-checks and resolution of the loaded order lines, in memory.
+void inMemorySeason(benchmark::State& state, GameState& gs, bool resolveOnly) {
+    const std::vector<Order> lines = gs.orders;
+    const int misorders = gs.misorderCount;
+    std::vector<Order> checked;
+    if (resolveOnly) {
+        if (!parseOrders(gs)) {
+            state.SkipWithError("the orders do not parse");
+            return;
+        }
+        crossCheckOrders(gs);
+        checked = gs.orders;
+    }
+    for (auto _ : state) {
+        if (resolveOnly) {
+            gs.orders = checked;
+        } else {
+            gs.orders = lines;
+            gs.misorderCount = misorders;
+            if (!parseOrders(gs)) {
+                state.SkipWithError("the orders do not parse");
+                return;
+            }
+            crossCheckOrders(gs);
+        }
+        if (!resolveMoves(gs)) {
+            state.SkipWithError("the moves do not resolve");
+            return;
+        }
+    }
+}
+
+void openingInMemory(benchmark::State& state, bool resolveOnly) {
+    TempFolder folder;
+    if (!copyDemo(state, folder)) return;
+    SilentFrontEnd ui;
+    GameState gs(ui);
+    // The demo game stands at Spring 1902: two seasons back is the opening.
+    if (!loadGame(state, gs, folder, "DEMO.GMF", 2)) return;
+    inMemorySeason(state, gs, resolveOnly);
+}
+
+void worstCaseInMemory(benchmark::State& state, bool resolveOnly) {
+    TempFolder folder;
+    writeWorstCase(folder);
+    SilentFrontEnd ui;
+    GameState gs(ui);
+    if (!loadGame(state, gs, folder, "WORST.GMF", 0)) return;
+    inMemorySeason(state, gs, resolveOnly);
+}
+
+void BM_InMemoryOpening(benchmark::State& state) { openingInMemory(state, false); }
+BENCHMARK(BM_InMemoryOpening)->Unit(benchmark::kMicrosecond);
+void BM_InMemoryWorstCase(benchmark::State& state) { worstCaseInMemory(state, false); }
+BENCHMARK(BM_InMemoryWorstCase)->Unit(benchmark::kMicrosecond);
+void BM_ResolveOpening(benchmark::State& state) { openingInMemory(state, true); }
+BENCHMARK(BM_ResolveOpening)->Unit(benchmark::kMicrosecond);
+void BM_ResolveWorstCase(benchmark::State& state) { worstCaseInMemory(state, true); }
+BENCHMARK(BM_ResolveWorstCase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

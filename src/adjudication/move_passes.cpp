@@ -1,5 +1,7 @@
 #include "adjudication/move_passes.h"
 
+#include <string_view>
+
 #include "data/game_state.h"
 #include "data/lookups.h"
 
@@ -7,11 +9,115 @@ namespace brelox {
 
 namespace {
 
-bool isActive(const Order& row) { return !row.misordered && !row.illegal && !row.failed; }
+enum class Kind : std::uint8_t { Other, Hold, Move, Support, SupportHold, Convoy };
 
-bool isValidMove(const Order& row) { return row.kind == "-" && isActive(row); }
+Kind kindOf(const std::string& kind) {
+    if (kind == "H") return Kind::Hold;
+    if (kind == "-") return Kind::Move;
+    if (kind == "S") return Kind::Support;
+    if (kind == "SH") return Kind::SupportHold;
+    if (kind == "C") return Kind::Convoy;
+    return Kind::Other;
+}
 
-void addToRival(std::vector<Rival>& rivals, const std::string& origin, int strength) {
+// Gives every distinct text the same small id, so that two texts are equal
+// exactly when their ids are. Open addressing over views of the order table's
+// strings, which outlive it.
+class Interner {
+public:
+    explicit Interner(std::size_t texts) {
+        std::size_t size = 16;
+        while (size < 2 * texts) size *= 2;
+        keys_.resize(size);
+        ids_.assign(size, -1);
+    }
+    int id(std::string_view text) {
+        std::uint32_t hash = 2166136261u;  // FNV-1a
+        for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        const std::size_t mask = keys_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (ids_[i] < 0) {
+                keys_[i] = text;
+                ids_[i] = next_++;
+                return ids_[i];
+            }
+            if (keys_[i] == text) return ids_[i];
+        }
+    }
+
+private:
+    std::vector<std::string_view> keys_;
+    std::vector<int> ids_;
+    int next_ = 0;
+};
+
+// One row of the order table as the passes read it.
+struct Row {
+    int prov1 = 0, prov2 = 0, dest = 0, country = 0;  // interned texts
+    int strength = 1;
+    Kind kind = Kind::Other;
+    bool misordered = false, illegal = false, failed = false, viaConvoy = false;
+
+    bool active() const { return !misordered && !illegal && !failed; }
+    bool validMove() const { return kind == Kind::Move && active(); }
+};
+
+std::vector<Row> compactRows(const GameState& gs) {
+    Interner texts(4 * gs.orders.size());
+    std::vector<Row> rows(gs.orders.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Order& o = gs.orders[i];
+        Row& r = rows[i];
+        r.prov1 = texts.id(o.unit1Prov);
+        r.prov2 = texts.id(o.unit2Prov);
+        r.dest = texts.id(o.destProv);
+        r.country = texts.id(o.unit1Country);
+        r.strength = unitStrength(gs, o);
+        r.kind = kindOf(o.kind);
+        r.misordered = o.misordered;
+        r.illegal = o.illegal;
+        r.failed = o.failed;
+        r.viaConvoy = o.viaConvoy;
+    }
+    return rows;
+}
+
+// True when some row of the destination's province belongs to `country`.
+bool destinationHeldBy(const std::vector<Row>& rows, int dest, int country) {
+    for (const Row& m : rows) {
+        if (!m.misordered && m.prov1 == dest && m.country == country) return true;
+    }
+    return false;
+}
+
+// The first row of the province, the unit that stands there; -1 if none.
+int firstRowIn(const std::vector<Row>& rows, int prov) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (!rows[i].misordered && rows[i].prov1 == prov) return i;
+    }
+    return -1;
+}
+
+// An active support given from `from` to the unit in `supported` into `dest`.
+bool supportGiven(const std::vector<Row>& rows, int from, int supported, int dest) {
+    for (const Row& s : rows) {
+        if (s.kind == Kind::Support && s.active() && s.prov1 == from && s.prov2 == supported &&
+            s.dest == dest)
+            return true;
+    }
+    return false;
+}
+
+// An active move by convoy from `from` into `dest`.
+bool convoyedMove(const std::vector<Row>& rows, int from, int dest) {
+    for (const Row& r : rows) {
+        if (r.kind == Kind::Move && r.active() && r.viaConvoy && r.prov1 == from && r.dest == dest)
+            return true;
+    }
+    return false;
+}
+
+void addToRival(std::vector<Rival>& rivals, int origin, int strength) {
     for (Rival& r : rivals) {
         if (r.origin == origin) {
             r.strength += strength;
@@ -21,230 +127,177 @@ void addToRival(std::vector<Rival>& rivals, const std::string& origin, int stren
     rivals.push_back({origin, strength});
 }
 
-// True when some row of the destination's province belongs to `country`.
-bool destinationHeldBy(const std::vector<Order>& rows, const std::string& destProv,
-                       const std::string& country) {
-    for (const Order& m : rows) {
-        if (!m.misordered && m.unit1Prov == destProv && m.unit1Country == country) return true;
+// attack, effectiveAttack, defence and the rivals of the move in row `k`.
+void weigh(const std::vector<Row>& rows, int k, MoveWeighing& w) {
+    const Row& mv = rows[k];
+    w.attack = w.effectiveAttack = mv.strength;
+    // Each row adds to the first case that fits it and to no other.
+    for (const Row& l : rows) {
+        if (l.misordered) continue;
+        const int s = l.strength;
+        const bool active = l.active();
+        if (l.kind == Kind::Support && l.prov2 == mv.prov1 && l.dest == mv.dest && active) {
+            // Support of the move; a country's support never helps to
+            // dislodge its own unit.
+            w.attack += s;
+            w.effectiveAttack += s;
+            if (destinationHeldBy(rows, mv.dest, l.country)) w.effectiveAttack -= s;
+        } else if (l.prov1 == mv.dest && (l.kind == Kind::Hold || l.failed || l.illegal)) {
+            w.defence += s;  // the occupant does not move
+        } else if (l.kind == Kind::SupportHold && l.prov2 == mv.dest && active) {
+            w.defence += s;  // support of the occupant's hold
+        } else if ((l.kind == Kind::Support || l.kind == Kind::SupportHold ||
+                    l.kind == Kind::Convoy) &&
+                   l.prov1 == mv.dest && active) {
+            w.defence += s;  // the occupant supports or convoys
+        } else if (l.kind == Kind::Move && l.prov1 == mv.dest && l.dest == mv.prov1 && active) {
+            // Head to head: only without a convoy on either side.
+            if (!mv.viaConvoy && !l.viaConvoy) w.defence += s;
+        } else if (l.kind == Kind::Support && l.prov2 == mv.dest && l.dest == mv.prov1 && active) {
+            w.defence += s;  // support of the head-to-head move
+        } else if (l.kind == Kind::Move && l.prov1 != mv.prov1 && l.dest == mv.dest && active) {
+            addToRival(w.rivals, l.prov1, s);
+        } else if (l.kind == Kind::Support && l.prov2 != mv.prov1 && l.dest == mv.dest && active) {
+            addToRival(w.rivals, l.prov2, s);
+        }
     }
-    return false;
+    for (int r = 0; r < static_cast<int>(w.rivals.size()); ++r) {
+        if (w.rivals[r].strength >= w.attack) {
+            ++w.strongRivals;
+            w.lastStrongRival = r;
+        }
+        if (w.rivals[r].strength >= w.effectiveAttack) ++w.effectiveRivals;
+    }
 }
 
-// The first row of the province, the unit that stands there; -1 if none.
-int firstRowIn(const std::vector<Order>& rows, const std::string& prov) {
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        if (!rows[i].misordered && rows[i].unit1Prov == prov) return i;
-    }
-    return -1;
-}
-
-// An active support given from `from` to the unit in `supported` into `dest`.
-bool supportGiven(const std::vector<Order>& rows, const std::string& from,
-                  const std::string& supported, const std::string& dest) {
-    for (const Order& s : rows) {
-        if (s.kind == "S" && isActive(s) && s.unit1Prov == from && s.unit2Prov == supported &&
-            s.destProv == dest)
-            return true;
-    }
-    return false;
-}
-
-// An active move by convoy from `from` into `dest`.
-bool convoyedMove(const std::vector<Order>& rows, const std::string& from,
-                  const std::string& dest) {
-    for (const Order& r : rows) {
-        if (r.kind == "-" && isActive(r) && r.viaConvoy && r.unit1Prov == from &&
-            r.destProv == dest)
-            return true;
-    }
-    return false;
-}
-
-std::string rightAligned2(const std::string& text) {
-    return text.size() >= 2 ? text : std::string(2 - text.size(), ' ') + text;
-}
-
-std::string traceLine(const Order& k, const MoveEvaluation& ev) {
-    std::string line = k.unit1Prov + " - " + k.destProv + ", = \t";
-    line += rightAligned2(ev.situation) + "(" + rightAligned2(ev.resultCode) + "): \t";
-    line += "Weights " + std::to_string(ev.attack) + "(" + std::to_string(ev.effectiveAttack) +
-            ")," + std::to_string(ev.defence) + ",";
-    if (ev.rivals.empty()) {
-        line += "  ";
-    } else {
-        for (const Rival& r : ev.rivals) line += std::to_string(r.strength) + ",";
-    }
-    line += "\t cg0(s) " + std::to_string(ev.strongRivals) + "(" +
-            std::to_string(ev.effectiveRivals) + "), ";
-    if (ev.strongRivals > 0) {
-        // Rival positions are counted from 2.
-        line += "\t fg0 " + std::to_string(ev.lastStrongRival + 2) + ", ";
-    } else {
-        line += "\t       ";
-    }
-    line += "\tstatus " + std::to_string(k.moveStatus);
-    return line;
-}
-
-// Situation of move `k`, and its occupantRow when the destination holds a unit.
-void findSituation(std::vector<Order>& rows, int k, MoveEvaluation& ev) {
-    Order& mv = rows[k];
-    const int m = firstRowIn(rows, mv.destProv);
-    if (m < 0) {
-        ev.situation = "NU";
+// The situation of move `k` and its occupant.
+void findSituation(const std::vector<Row>& rows, int k, MoveWeighing& w) {
+    const Row& mv = rows[k];
+    w.occupant = firstRowIn(rows, mv.dest);
+    if (w.occupant < 0) {
+        w.situation = Situation::NU;
         return;
     }
-    mv.occupantRow = m;
-    const Order& occ = rows[m];
-    if (!isValidMove(occ)) {
-        ev.situation = "H";
+    const Row& occ = rows[w.occupant];
+    if (!occ.validMove()) {
+        w.situation = Situation::H;
         return;
     }
-    if (occ.destProv == mv.unit1Prov) ev.situation = (!mv.viaConvoy && !occ.viaConvoy) ? "H" : "MA";
-    if (supportGiven(rows, occ.destProv, mv.unit1Prov, mv.destProv)) ev.situation = "MS";
-    if (ev.situation != "H" && ev.situation != "MS") ev.situation = "MA";
+    w.situation = Situation::MA;
+    if (occ.dest == mv.prov1 && !mv.viaConvoy && !occ.viaConvoy) w.situation = Situation::H;
+    if (supportGiven(rows, occ.dest, mv.prov1, mv.dest)) w.situation = Situation::MS;
 }
 
-void setResult(Order& mv, MoveEvaluation& ev, int status, const std::string& code) {
-    mv.moveStatus = status;
-    ev.resultCode = code;
+// The codes of a successful attack on a unit that stays: the base code when
+// it dislodges it, else with "*", "+" or "-" for the reason it does not.
+struct DislodgeCodes {
+    const char* dislodges;
+    const char* ownUnit;
+    const char* notStrongEnough;
+    const char* rivalMatches;
+};
+constexpr DislodgeCodes kCodesD{"D", "D*", "D+", "D-"};
+constexpr DislodgeCodes kCodesG{"G", "G*", "G+", "G-"};
+constexpr DislodgeCodes kCodesI{"I", "I*", "I+", "I-"};
+
+// A successful attack on a unit that stays dislodges it, unless the occupant
+// is the mover's own, only the occupant's country's supports make the attack
+// strong enough, or a rival matches the effective attack.
+MoveResult dislodgeUnless(const Row& mv, const Row& occ, const MoveWeighing& w,
+                          const DislodgeCodes& codes, bool strongEnough) {
+    if (occ.country == mv.country) return {0, codes.ownUnit};
+    if (!strongEnough) return {0, codes.notStrongEnough};
+    if (w.effectiveRivals > 0) return {0, codes.rivalMatches};
+    return {2, codes.dislodges};
 }
 
-// A successful attack on a unit that stays dislodges it (code `base`: "D",
-// "G" or "I"), unless the occupant is the mover's own ("*"), only the
-// occupant's country's supports make the attack strong enough ("+"), or a
-// rival matches the effective attack ("-").
-void dislodgeUnless(Order& mv, const Order& occ, MoveEvaluation& ev, const std::string& base,
-                    bool strongEnough) {
-    if (occ.unit1Country == mv.unit1Country)
-        setResult(mv, ev, 0, base + "*");
-    else if (!strongEnough)
-        setResult(mv, ev, 0, base + "+");
-    else if (ev.effectiveRivals > 0)
-        setResult(mv, ev, 0, base + "-");
-    else
-        setResult(mv, ev, 2, base);
-}
-
-// The occupant leaves (its status is 1 or 2, or assumed 1).
-void occupantLeaves(std::vector<Order>& rows, Order& mv, const Order& occ, MoveEvaluation& ev) {
-    if (ev.situation == "MS") {
-        bool close = false;
-        for (const Rival& r : ev.rivals) close = close || r.strength >= ev.attack - 1;
-        if (close)
-            setResult(mv, ev, 0, "T");
-        else
-            setResult(mv, ev, 1, "S");
-        return;
+// The result when the occupant leaves (its status is 1 or 2, or assumed 1).
+MoveResult whenOccupantLeaves(const std::vector<Row>& rows, const Row& mv, const Row& occ,
+                              const MoveWeighing& w) {
+    if (w.situation == Situation::MS) {
+        for (const Rival& r : w.rivals)
+            if (r.strength >= w.attack - 1) return {0, "T"};
+        return {1, "S"};
     }
-    if (ev.strongRivals == 0) {
-        setResult(mv, ev, 1, "K");
-        return;
+    if (w.strongRivals == 0) return {1, "K"};
+    if (w.strongRivals > 1) return {0, "R"};
+    const Rival& rival = w.rivals[w.lastStrongRival];
+    const bool fromWhereOccupantWent = rival.origin == occ.dest;
+    if (rival.strength == w.attack) {
+        if (supportGiven(rows, occ.dest, rival.origin, mv.dest)) return {1, "M"};
+        if (fromWhereOccupantWent) return {1, "L"};
+        return {0, "N"};
     }
-    if (ev.strongRivals > 1) {
-        setResult(mv, ev, 0, "R");
-        return;
-    }
-    const Rival& rival = ev.rivals[ev.lastStrongRival];
-    const bool fromWhereOccupantWent = rival.origin == occ.destProv;
-    if (rival.strength == ev.attack) {
-        setResult(mv, ev, 0, "N");
-        if (fromWhereOccupantWent) setResult(mv, ev, 1, "L");
-        if (supportGiven(rows, occ.destProv, rival.origin, mv.destProv)) setResult(mv, ev, 1, "M");
-        return;
-    }
-    setResult(mv, ev, 0, "PQ");
     // The stronger rival came from where the occupant went, so meeting head to
     // head the occupant beat it. Two units that change places by convoy both
     // succeed, and the rival then arrives: the move must not follow it in.
     if (fromWhereOccupantWent) {
         const bool occupantByConvoy = occ.viaConvoy && !occ.illegal && !occ.failed;
-        if (!occupantByConvoy && !convoyedMove(rows, occ.destProv, mv.destProv))
-            setResult(mv, ev, 1, "O");
+        if (!occupantByConvoy && !convoyedMove(rows, occ.dest, mv.dest)) return {1, "O"};
     }
+    return {0, "PQ"};
 }
 
-// The occupant stays where it is, defending with its own strength of 1.
-void occupantStays(Order& mv, const Order& occ, MoveEvaluation& ev) {
-    if (ev.situation == "MA") {
-        if (ev.strongRivals > 0)
-            setResult(mv, ev, 0, "H");
-        else if (ev.attack == 1)
-            setResult(mv, ev, 0, "F");
-        else
-            dislodgeUnless(mv, occ, ev, "G", ev.effectiveAttack != 1);
-        return;
+// The result when the occupant stays where it is, defending with its own
+// strength of 1.
+MoveResult whenOccupantStays(const Row& mv, const Row& occ, const MoveWeighing& w) {
+    if (w.situation == Situation::MA) {
+        if (w.strongRivals > 0) return {0, "H"};
+        if (w.attack == 1) return {0, "F"};
+        return dislodgeUnless(mv, occ, w, kCodesG, w.effectiveAttack != 1);
     }
-    if (ev.strongRivals > 0)
-        setResult(mv, ev, 0, "J");
-    else
-        dislodgeUnless(mv, occ, ev, "I", ev.effectiveAttack != 1);
+    if (w.strongRivals > 0) return {0, "J"};
+    return dislodgeUnless(mv, occ, w, kCodesI, w.effectiveAttack != 1);
 }
 
-// One pass over `rows`; logs only when `trace` is set.
-int passOver(GameState& gs, std::vector<Order>& rows, int pass, bool secondChance, bool trace) {
-    const bool log = trace && gs.debugTrace;
-    if (log) {
-        appendLog(gs, "");
-        appendLog(gs, "PASS " + std::to_string(pass));
-        appendLog(gs, "");
-    }
-    int count = 0;
-    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
-        if (rows[k].misordered) continue;
-        if (!isValidMove(rows[k])) {
-            rows[k].moveStatus = 0;
-            continue;
-        }
-        MoveEvaluation ev = weighMove(gs, rows, k);
-        findSituation(rows, k, ev);
-        Order& mv = rows[k];
-        setResult(mv, ev, -1, "-");
-        for (int r = 0; r < static_cast<int>(ev.rivals.size()); ++r) {
-            if (ev.rivals[r].strength >= ev.attack) {
-                ++ev.strongRivals;
-                ev.lastStrongRival = r;
-            }
-            if (ev.rivals[r].strength >= ev.effectiveAttack) ++ev.effectiveRivals;
-        }
+// The result of a move whose occupant cannot change it.
+MoveResult fixedResult(const std::vector<Row>& rows, const Row& mv, const MoveWeighing& w) {
+    if (w.situation == Situation::NU)
+        return w.strongRivals == 0 ? MoveResult{1, "A"} : MoveResult{0, "B"};
+    if (w.attack <= w.defence) return {0, "C"};
+    if (w.strongRivals > 0) return {0, "E"};
+    return dislodgeUnless(mv, rows[w.occupant], w, kCodesD, w.effectiveAttack > w.defence);
+}
 
-        if (ev.situation == "NU") {
-            if (ev.strongRivals == 0)
-                setResult(mv, ev, 1, "A");
-            else
-                setResult(mv, ev, 0, "B");
-        } else if (ev.situation == "H") {
-            const Order& occ = rows[mv.occupantRow];
-            if (ev.attack <= ev.defence)
-                setResult(mv, ev, 0, "C");
-            else if (ev.strongRivals > 0)
-                setResult(mv, ev, 0, "E");
-            else
-                dislodgeUnless(mv, occ, ev, "D", ev.effectiveAttack > ev.defence);
-        } else if (pass == 1) {
-            ++count;
-        } else {
-            Order& occ = rows[mv.occupantRow];
-            bool decide = true;
-            if (occ.moveStatus == -1) {
-                if (ev.situation == "MA" && secondChance) {
-                    occ.moveStatus = 1;
-                } else {
-                    ++count;
-                    decide = false;
-                }
-            }
-            if (decide) {
-                if (occ.moveStatus != 0)
-                    occupantLeaves(rows, mv, occ, ev);
-                else
-                    occupantStays(mv, occ, ev);
-            }
-        }
-        if (log) appendLog(gs, traceLine(mv, ev));
+const char* situationText(Situation s) {
+    switch (s) {
+        case Situation::NU:
+            return "NU";
+        case Situation::H:
+            return " H";
+        case Situation::MA:
+            return "MA";
+        case Situation::MS:
+            return "MS";
     }
-    if (log) appendLog(gs, std::to_string(count) + " indeterminates");
-    return count;
+    return "";
+}
+
+std::string rightAligned2(const char* text) {
+    const std::string s = text;
+    return s.size() >= 2 ? s : std::string(2 - s.size(), ' ') + s;
+}
+
+std::string traceLine(const Order& k, const MoveWeighing& w, const char* code, int status) {
+    std::string line = k.unit1Prov + " - " + k.destProv + ", = \t";
+    line += std::string(situationText(w.situation)) + "(" + rightAligned2(code) + "): \t";
+    line += "Weights " + std::to_string(w.attack) + "(" + std::to_string(w.effectiveAttack) + ")," +
+            std::to_string(w.defence) + ",";
+    if (w.rivals.empty()) {
+        line += "  ";
+    } else {
+        for (const Rival& r : w.rivals) line += std::to_string(r.strength) + ",";
+    }
+    line += "\t cg0(s) " + std::to_string(w.strongRivals) + "(" +
+            std::to_string(w.effectiveRivals) + "), ";
+    if (w.strongRivals > 0) {
+        // Rival positions are counted from 2.
+        line += "\t fg0 " + std::to_string(w.lastStrongRival + 2) + ", ";
+    } else {
+        line += "\t       ";
+    }
+    line += "\tstatus " + std::to_string(status);
+    return line;
 }
 
 }  // namespace
@@ -256,55 +309,93 @@ int unitStrength(const GameState& gs, const Order& row) {
     return t >= 0 ? gs.unitTypes[t].strength : 1;
 }
 
-MoveEvaluation weighMove(const GameState& gs, const std::vector<Order>& rows, int k) {
-    const Order& mv = rows[k];
-    MoveEvaluation ev;
-    ev.attack = ev.effectiveAttack = unitStrength(gs, mv);
-    // Each row adds to the first case that fits it and to no other.
-    for (const Order& l : rows) {
-        if (l.misordered) continue;
-        const int s = unitStrength(gs, l);
-        const bool active = isActive(l);
-        if (l.kind == "S" && l.unit2Prov == mv.unit1Prov && l.destProv == mv.destProv && active) {
-            // Support of the move; a country's support never helps to
-            // dislodge its own unit.
-            ev.attack += s;
-            ev.effectiveAttack += s;
-            if (destinationHeldBy(rows, mv.destProv, l.unit1Country)) ev.effectiveAttack -= s;
-        } else if (l.unit1Prov == mv.destProv && (l.kind == "H" || l.failed || l.illegal)) {
-            ev.defence += s;  // the occupant does not move
-        } else if (l.kind == "SH" && l.unit2Prov == mv.destProv && active) {
-            ev.defence += s;  // support of the occupant's hold
-        } else if ((l.kind == "S" || l.kind == "SH" || l.kind == "C") &&
-                   l.unit1Prov == mv.destProv && active) {
-            ev.defence += s;  // the occupant supports or convoys
-        } else if (l.kind == "-" && l.unit1Prov == mv.destProv && l.destProv == mv.unit1Prov &&
-                   active) {
-            // Head to head: only without a convoy on either side.
-            if (!mv.viaConvoy && !l.viaConvoy) ev.defence += s;
-        } else if (l.kind == "S" && l.unit2Prov == mv.destProv && l.destProv == mv.unit1Prov &&
-                   active) {
-            ev.defence += s;  // support of the head-to-head move
-        } else if (l.kind == "-" && l.unit1Prov != mv.unit1Prov && l.destProv == mv.destProv &&
-                   active) {
-            addToRival(ev.rivals, l.unit1Prov, s);
-        } else if (l.kind == "S" && l.unit2Prov != mv.unit1Prov && l.destProv == mv.destProv &&
-                   active) {
-            addToRival(ev.rivals, l.unit2Prov, s);
+MovePasses::MovePasses(GameState& gs) {
+    const std::vector<Row> rows = compactRows(gs);
+    const int n = static_cast<int>(rows.size());
+    use_.assign(n, RowUse::Skip);
+    weighingOf_.assign(n, -1);
+    for (int k = 0; k < n; ++k) {
+        const Row& mv = rows[k];
+        if (mv.misordered) continue;
+        if (!mv.validMove()) {
+            use_[k] = RowUse::NoMove;
+            continue;
+        }
+        use_[k] = RowUse::Move;
+        weighingOf_[k] = static_cast<int>(weighings_.size());
+        MoveWeighing& w = weighings_.emplace_back();
+        weigh(rows, k, w);
+        findSituation(rows, k, w);
+        if (w.occupant >= 0) gs.orders[k].occupantRow = w.occupant;
+        if (w.situation == Situation::NU || w.situation == Situation::H) {
+            w.fixed = fixedResult(rows, mv, w);
+        } else {
+            const Row& occ = rows[w.occupant];
+            w.occupantLeaves = whenOccupantLeaves(rows, mv, occ, w);
+            w.occupantStays = whenOccupantStays(mv, occ, w);
         }
     }
-    return ev;
 }
 
-int resolvePass(GameState& gs, int pass, bool secondChance) {
-    return passOver(gs, gs.orders, pass, secondChance, true);
+const MoveWeighing* MovePasses::weighing(int row) const {
+    if (row < 0 || row >= static_cast<int>(weighingOf_.size()) || weighingOf_[row] < 0)
+        return nullptr;
+    return &weighings_[weighingOf_[row]];
 }
 
-bool passWouldChangeStatuses(GameState& gs, int pass) {
-    std::vector<Order> copy = gs.orders;
-    passOver(gs, copy, pass, false, false);
-    for (int i = 0; i < gs.orderCount(); ++i) {
-        if (copy[i].moveStatus != gs.orders[i].moveStatus) return true;
+int MovePasses::passOver(GameState* log, std::vector<int>& status, int pass,
+                         bool secondChance) const {
+    if (log != nullptr && !log->debugTrace) log = nullptr;
+    if (log != nullptr) {
+        appendLog(*log, "");
+        appendLog(*log, "PASS " + std::to_string(pass));
+        appendLog(*log, "");
+    }
+    int count = 0;
+    for (int k = 0; k < static_cast<int>(use_.size()); ++k) {
+        if (use_[k] == RowUse::Skip) continue;
+        if (use_[k] == RowUse::NoMove) {
+            status[k] = 0;
+            continue;
+        }
+        const MoveWeighing& w = weighings_[weighingOf_[k]];
+        status[k] = -1;
+        MoveResult result;
+        if (w.situation == Situation::NU || w.situation == Situation::H) {
+            result = w.fixed;
+        } else if (pass == 1) {
+            ++count;
+        } else {
+            int occupant = status[w.occupant];
+            if (occupant == -1 && w.situation == Situation::MA && secondChance) {
+                status[w.occupant] = occupant = 1;
+            }
+            if (occupant == -1)
+                ++count;
+            else
+                result = occupant != 0 ? w.occupantLeaves : w.occupantStays;
+        }
+        status[k] = result.status;
+        if (log != nullptr) appendLog(*log, traceLine(log->orders[k], w, result.code, status[k]));
+    }
+    if (log != nullptr) appendLog(*log, std::to_string(count) + " indeterminates");
+    return count;
+}
+
+int MovePasses::resolvePass(GameState& gs, int pass, bool secondChance) {
+    status_.resize(gs.orders.size());
+    for (std::size_t i = 0; i < status_.size(); ++i) status_[i] = gs.orders[i].moveStatus;
+    const int count = passOver(&gs, status_, pass, secondChance);
+    for (std::size_t i = 0; i < status_.size(); ++i) gs.orders[i].moveStatus = status_[i];
+    return count;
+}
+
+bool MovePasses::passWouldChangeStatuses(const GameState& gs, int pass) {
+    status_.resize(gs.orders.size());
+    for (std::size_t i = 0; i < status_.size(); ++i) status_[i] = gs.orders[i].moveStatus;
+    passOver(nullptr, status_, pass, false);
+    for (std::size_t i = 0; i < status_.size(); ++i) {
+        if (status_[i] != gs.orders[i].moveStatus) return true;
     }
     return false;
 }

@@ -16,15 +16,16 @@ constexpr int kMaxPasses = 20;
 // compared. A pass that leaves nothing undetermined ends the loop only when
 // its statuses agree with each other: one more pass would change none.
 bool runPasses(GameState& gs) {
+    MovePasses passes(gs);
     int pass = 0;
     int previous = 0;
     for (;;) {
         ++pass;
-        int undetermined = resolvePass(gs, pass, false);
+        int undetermined = passes.resolvePass(gs, pass, false);
         if (undetermined == 0) {
-            if (!passWouldChangeStatuses(gs, pass + 1)) return true;
+            if (!passes.passWouldChangeStatuses(gs, pass + 1)) return true;
         } else if (undetermined == previous) {
-            undetermined = resolvePass(gs, pass, true);
+            undetermined = passes.resolvePass(gs, pass, true);
         }
         if (pass > 1) previous = undetermined;
         if (pass == kMaxPasses) {

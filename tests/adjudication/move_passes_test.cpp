@@ -39,12 +39,15 @@ TEST(MovePasses, RivalListGrowsPastNineOrigins) {
     support.destProv = "dst";
     gs.orders.push_back(support);
 
-    const MoveEvaluation first = weighMove(gs, gs.orders, 0);
-    ASSERT_EQ(first.rivals.size(), 10u);
-    EXPECT_EQ(first.rivals.back().origin, "p20");
-    EXPECT_EQ(first.rivals.back().strength, 2);
+    MovePasses passes(gs);
+    const MoveWeighing* first = passes.weighing(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->rivals.size(), 10u);
+    EXPECT_EQ(first->rivals.back().strength, 2);
+    EXPECT_EQ(first->strongRivals, 10);       // every rival is at least as strong
+    EXPECT_EQ(passes.weighing(11), nullptr);  // the support is no move
 
-    EXPECT_EQ(resolvePass(gs, 1, false), 0);
+    EXPECT_EQ(passes.resolvePass(gs, 1, false), 0);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(gs.orders[i].moveStatus, 0) << i;
     EXPECT_EQ(gs.orders[10].moveStatus, 1);
 }
