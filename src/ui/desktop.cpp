@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ int runDesktop(int argc, char** argv) {
     if (cl.showSplash) showAbout(true, &window.gs().helpFile);
     window.show();
     if (!cl.game.empty()) openCommandLineGame(window, cl.game);
+    // For the start-up benchmark only: quit as soon as the event loop has
+    // nothing left to do after the start.
+    if (qEnvironmentVariableIsSet("BRELOX_QUIT_WHEN_IDLE"))
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }
 

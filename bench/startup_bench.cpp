@@ -1,0 +1,144 @@
+// Start-up benchmarks: every iteration starts a program as a GM would and
+// waits for it to end.
+//
+//   BM_CliVersion        brelox-cli --version: loading and starting alone
+//   BM_CliSeason         brelox-cli adjudicate on a fresh copy of the demo
+//                        game (the copy is made outside the timing)
+//   BM_MinimalWindow     a Qt Widgets program showing an empty main window,
+//                        from exec to its first idle event loop
+//   BM_DesktopStart      the desktop program, the same way (its own folder,
+//                        no game, no splash screen: "-S")
+//   BM_DesktopWithGame   the desktop program opening the demo game given on
+//                        its command line
+//
+// The Qt programs run on the offscreen platform and quit at their first idle
+// event loop (BRELOX_QUIT_WHEN_IDLE).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program with `args` and extra environment entries, output
+// discarded; its exit status, or -1 when it could not be started.
+int run(const std::string& program, const std::vector<std::string>& args,
+        const std::vector<std::string>& env = {}) {
+    std::vector<std::string> argStore = {program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore(env);
+    for (char** e = environ; *e != nullptr; ++e) envStore.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "brelox-start-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+// A fresh copy of the demo game in `folder`; false when it cannot be made.
+bool freshDemo(const std::string& folder) {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder, ec);
+    fs::copy(fs::path(BRELOX_SOURCE_DIR) / "examples" / "DEMO", folder, fs::copy_options::recursive,
+             ec);
+    return !ec;
+}
+
+void timeRuns(benchmark::State& state, const std::string& program,
+              const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    for (auto _ : state) {
+        if (run(program, args, env) != 0) {
+            state.SkipWithError((program + " failed").c_str());
+            return;
+        }
+    }
+}
+
+const std::vector<std::string> kQtEnv = {"QT_QPA_PLATFORM=offscreen", "BRELOX_QUIT_WHEN_IDLE=1"};
+
+void BM_CliVersion(benchmark::State& state) { timeRuns(state, BRELOX_CLI, {"--version"}, {}); }
+BENCHMARK(BM_CliVersion)->Unit(benchmark::kMicrosecond);
+
+void BM_CliSeason(benchmark::State& state) {
+    TempFolder folder;
+    const std::string game = folder.path + "/game";
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool copied = freshDemo(game);
+        state.ResumeTiming();
+        if (!copied || run(BRELOX_CLI, {"adjudicate", game + "/DEMO.GMF"}, {}) != 0) {
+            state.SkipWithError("the season was not adjudicated");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CliSeason)->Unit(benchmark::kMicrosecond);
+
+void BM_MinimalWindow(benchmark::State& state) {
+    timeRuns(state, BRELOX_MINIMAL_WINDOW, {}, kQtEnv);
+}
+BENCHMARK(BM_MinimalWindow)->Unit(benchmark::kMicrosecond);
+
+// The desktop program in a folder of its own holding the shipped files, as a
+// first start finds them.
+void desktop(benchmark::State& state, bool withGame) {
+    TempFolder folder;
+    std::vector<std::string> env = kQtEnv;
+    env.push_back("BRELOX_DIR=" + folder.path);
+    std::error_code ec;
+    fs::copy(fs::path(BRELOX_SOURCE_DIR) / "data", folder.path, ec);
+    if (ec || (withGame && !freshDemo(folder.path + "/game"))) {
+        state.SkipWithError("the program's files or the demo game cannot be copied");
+        return;
+    }
+    std::vector<std::string> args = {"-S"};  // without the splash screen
+    if (withGame) args.push_back(folder.path + "/game/DEMO.GMF");
+    timeRuns(state, BRELOX_DESKTOP, args, env);
+}
+
+void BM_DesktopStart(benchmark::State& state) { desktop(state, false); }
+BENCHMARK(BM_DesktopStart)->Unit(benchmark::kMicrosecond);
+void BM_DesktopWithGame(benchmark::State& state) { desktop(state, true); }
+BENCHMARK(BM_DesktopWithGame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
