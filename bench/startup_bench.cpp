@@ -4,7 +4,8 @@
 //   BM_CliVersion        brelox-cli --version: loading and starting alone
 //   BM_CliSeason         brelox-cli adjudicate on a fresh copy of the demo
 //                        game (the copy is made outside the timing)
-//   BM_MinimalWindow     a Qt Widgets program showing an empty main window,
+//   BM_MinimalWindow     a Qt Widgets program showing a main window with a
+//                        line of text (see minimal_window.cpp),
 //                        from exec to its first idle event loop
 //   BM_DesktopStart      the desktop program, the same way (its own folder,
 //                        no game, no splash screen: "-S")
