@@ -44,10 +44,12 @@
 #include "game/front_end.h"
 #include "game/game_session.h"
 #include "orders/parse_loop.h"
+#include "temp_folder.h"
 
 namespace {
 
 using namespace brelox;
+using brelox::bench::TempFolder;
 namespace fs = std::filesystem;
 
 // Shows nothing and answers every dialog with its default.
@@ -75,22 +77,12 @@ public:
     int passes = 0;  // "PASS n" lines of the debug trace, repeats included
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brelox-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void writeLines(const std::string& name, const std::vector<std::string>& lines) const {
-        std::ofstream out(path + "/" + name, std::ios::binary);
-        out << joinLines(lines);
-    }
-    std::string path;
-};
+// Writes the lines, each ended by CR LF, as a file of the folder.
+void writeLines(const TempFolder& folder, const std::string& name,
+                const std::vector<std::string>& lines) {
+    std::ofstream out(folder.path + "/" + name, std::ios::binary);
+    out << joinLines(lines);
+}
 
 void runSeason(benchmark::State& state, const TempFolder& folder, const std::string& game) {
     SilentFrontEnd ui;
@@ -274,16 +266,16 @@ void writeWorstCase(const TempFolder& folder) {
     cou.insert(cou.end(), section2.begin(), section2.end());
     cou.emplace_back();
 
-    folder.writeLines("WORST.GMF",
-                      {"Game Version: 3", "Full game name: Worst case", "Boardman number: -",
-                       "Zine name: -", "GM name: -", "Starting date: -", "Season number: 1"});
-    folder.writeLines("WORST.MAP", map);
-    folder.writeLines("WORST.TYP", {"Version 3 unit type format",
-                                    "A         Army                LC         1 1 Y Y",
-                                    "F         Fleet                CS        1 1 Y Y"});
-    folder.writeLines("WORSTS01.COU", cou);
-    folder.writeLines("WORSTS01.UNI", units);
-    folder.writeLines("WORSTS01.ORD", orders);
+    writeLines(folder, "WORST.GMF",
+               {"Game Version: 3", "Full game name: Worst case", "Boardman number: -",
+                "Zine name: -", "GM name: -", "Starting date: -", "Season number: 1"});
+    writeLines(folder, "WORST.MAP", map);
+    writeLines(folder, "WORST.TYP",
+               {"Version 3 unit type format", "A         Army                LC         1 1 Y Y",
+                "F         Fleet                CS        1 1 Y Y"});
+    writeLines(folder, "WORSTS01.COU", cou);
+    writeLines(folder, "WORSTS01.UNI", units);
+    writeLines(folder, "WORSTS01.ORD", orders);
 }
 
 void BM_WorstCase(benchmark::State& state) {

@@ -25,11 +25,14 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using brelox::bench::TempFolder;
 
 // Runs the program with `args` and extra environment entries, output
 // discarded; its exit status, or -1 when it could not be started.
@@ -59,19 +62,6 @@ int run(const std::string& program, const std::vector<std::string>& args,
     if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "brelox-start-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string path;
-};
 
 // A fresh copy of the demo game in `folder`; false when it cannot be made.
 bool freshDemo(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "adjudication/convoy_disruption.h"
+#include "adjudication/move_passes.h"
 #include "adjudication/support_cutting.h"
 #include "data/game_state.h"
 #include "data/lookups.h"
@@ -274,13 +275,6 @@ int passOver(GameState& gs, std::vector<Order>& rows, int pass, bool secondChanc
     return count;
 }
 
-int unitStrength(const GameState& gs, const Order& row) {
-    // A unit whose type is missing from the unit type table (its unordered
-    // hold copies that type) counts with strength 1.
-    const int t = findUnitType(gs, row.unit1Type);
-    return t >= 0 ? gs.unitTypes[t].strength : 1;
-}
-
 MoveEvaluation weighMove(const GameState& gs, const std::vector<Order>& rows, int k) {
     const Order& mv = rows[k];
     MoveEvaluation ev;
@@ -334,21 +328,6 @@ bool passWouldChangeStatuses(GameState& gs, int pass) {
     return false;
 }
 
-void applyPassResultsByName(GameState& gs) {
-    for (Order& row : gs.orders) {
-        if (row.misordered || row.kind != "-" || row.illegal) continue;
-        if (row.moveStatus == 0) {
-            row.failed = true;
-        } else if (row.moveStatus == 1) {
-            row.failed = false;
-        } else if (row.moveStatus == 2) {
-            row.failed = false;
-            if (row.occupantRow >= 0 && row.occupantRow < gs.orderCount())
-                gs.orders[row.occupantRow].dislodged = true;
-        }
-    }
-}
-
 constexpr int kMaxPasses = 20;
 
 // Passes until no move is undetermined. When the count stops falling the pass
@@ -380,7 +359,7 @@ bool resolveMovesByName(GameState& gs) {
     for (;;) {
         cutSupports(gs);
         if (!runPasses(gs)) return false;
-        applyPassResultsByName(gs);
+        applyPassResults(gs);
         if (!findBrokenConvoy(gs)) return true;
         resetForReresolution(gs);
     }
