@@ -16,6 +16,8 @@
 
 namespace brelox {
 
+class LocationIndex;
+
 struct GameState {
     explicit GameState(FrontEnd& fe) : frontEnd(&fe) {}
 
@@ -32,6 +34,10 @@ struct GameState {
     std::vector<Order> orders;
     int misorderCount = 0;
     GameInfo gameInfo;
+    // While the orders are parsed and cross-checked the board does not
+    // change, and the location lookups go through this index (see
+    // ScopedLocationIndex); null at all other times.
+    const LocationIndex* locationIndex = nullptr;
 
     int locationCount() const { return static_cast<int>(locations.size()); }
     int unitTypeCount() const { return static_cast<int>(unitTypes.size()); }

@@ -1,6 +1,7 @@
 #include "orders/parse_loop.h"
 
 #include "data/game_state.h"
+#include "data/lookups.h"
 #include "game/front_end.h"
 #include "orders/cross_checks.h"
 #include "orders/parser.h"
@@ -8,6 +9,7 @@
 namespace brelox {
 
 bool parseOrders(GameState& gs) {
+    const ScopedLocationIndex index(gs);
     for (int i = 0; i < gs.orderCount(); ++i) {
         const int resultClass = parseOrder(gs, i);
         if (resultClass == kOrderEmpty) break;
@@ -21,6 +23,7 @@ bool parseOrders(GameState& gs) {
 }
 
 void crossCheckOrders(GameState& gs) {
+    const ScopedLocationIndex index(gs);
     checkSupports(gs, 0);
     checkConvoys(gs, 0);
     checkSupports(gs, 1);
