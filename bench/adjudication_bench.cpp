@@ -52,25 +52,16 @@ using namespace brelox;
 using brelox::bench::TempFolder;
 namespace fs = std::filesystem;
 
-// Shows nothing and answers every dialog with its default.
-class SilentFrontEnd : public FrontEnd {
+// Shows nothing, answers every dialog with its default, and keeps the last
+// status and message and the number of passes for the report.
+class CountingFrontEnd : public SilentFrontEnd {
 public:
     void showStatusText(const std::string& text) override { status = text; }
-    void clearStatus() override {}
     void appendLog(const std::string& text) override {
         if (text.rfind("PASS ", 0) == 0) ++passes;
     }
-    void clearLog() override {}
     void messageBox(const std::string& text, const std::string& title) override {
         message = title + ": " + text;
-    }
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProcessingText(const std::string&) override {}
-    bool askContinue() override { return true; }
-    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
-    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
-        return YesNoCancel::Cancel;
     }
     std::string status;
     std::string message;
@@ -85,7 +76,7 @@ void writeLines(const TempFolder& folder, const std::string& name,
 }
 
 void runSeason(benchmark::State& state, const TempFolder& folder, const std::string& game) {
-    SilentFrontEnd ui;
+    CountingFrontEnd ui;
     GameState gs(ui);
     gs.setProgramDir(folder.path);
     if (openGame(gs, folder.path + "/" + game, folder.path) != OpenGameResult::Opened) {
@@ -135,7 +126,7 @@ bool copyDemo(benchmark::State& state, const TempFolder& folder) {
 void BM_CommandSeason(benchmark::State& state) {
     TempFolder folder;
     if (!copyDemo(state, folder)) return;
-    SilentFrontEnd ui;
+    CountingFrontEnd ui;
     GameState gs(ui);
     gs.setProgramDir(folder.path);
     if (openGame(gs, folder.path + "/DEMO.GMF", folder.path) != OpenGameResult::Opened) {
@@ -346,7 +337,7 @@ void inMemorySeason(benchmark::State& state, GameState& gs, bool resolveOnly) {
 void openingInMemory(benchmark::State& state, bool resolveOnly) {
     TempFolder folder;
     if (!copyDemo(state, folder)) return;
-    SilentFrontEnd ui;
+    CountingFrontEnd ui;
     GameState gs(ui);
     // The demo game stands at Spring 1902: two seasons back is the opening.
     if (!loadGame(state, gs, folder, "DEMO.GMF", 2)) return;
@@ -356,7 +347,7 @@ void openingInMemory(benchmark::State& state, bool resolveOnly) {
 void worstCaseInMemory(benchmark::State& state, bool resolveOnly) {
     TempFolder folder;
     writeWorstCase(folder);
-    SilentFrontEnd ui;
+    CountingFrontEnd ui;
     GameState gs(ui);
     if (!loadGame(state, gs, folder, "WORST.GMF", 0)) return;
     inMemorySeason(state, gs, resolveOnly);

@@ -22,23 +22,6 @@ namespace {
 using namespace brelox;
 namespace fs = std::filesystem;
 
-class SilentFrontEnd : public FrontEnd {
-public:
-    void showStatusText(const std::string&) override {}
-    void clearStatus() override {}
-    void appendLog(const std::string&) override {}
-    void clearLog() override {}
-    void messageBox(const std::string&, const std::string&) override {}
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProcessingText(const std::string&) override {}
-    bool askContinue() override { return true; }
-    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
-    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
-        return YesNoCancel::Cancel;
-    }
-};
-
 // The tree of games, made once and removed at exit.
 class GameTree {
 public:

@@ -26,23 +26,6 @@ namespace {
 using namespace brelox;
 namespace fs = std::filesystem;
 
-class SilentFrontEnd : public FrontEnd {
-public:
-    void showStatusText(const std::string&) override {}
-    void clearStatus() override {}
-    void appendLog(const std::string&) override {}
-    void clearLog() override {}
-    void messageBox(const std::string&, const std::string&) override {}
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProcessingText(const std::string&) override {}
-    bool askContinue() override { return true; }
-    int chooseFromList(const ListChoice& c) override { return c.selected; }
-    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
-        return YesNoCancel::Cancel;
-    }
-};
-
 // The demo game copied to a temporary folder, at Autumn 1901.
 struct Demo {
     fs::path dir;

@@ -24,23 +24,6 @@ namespace {
 
 using namespace brelox;
 
-class SilentFrontEnd : public FrontEnd {
-public:
-    void showStatusText(const std::string&) override {}
-    void clearStatus() override {}
-    void appendLog(const std::string&) override {}
-    void clearLog() override {}
-    void messageBox(const std::string&, const std::string&) override {}
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProcessingText(const std::string&) override {}
-    bool askContinue() override { return true; }
-    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
-    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
-        return YesNoCancel::Cancel;
-    }
-};
-
 bool loadBoard(GameState& gs) {
     const std::string data = std::string(BRELOX_SOURCE_DIR) + "/data";
     gs.gameInfo.gameVersion = 3;

@@ -61,6 +61,25 @@ public:
     virtual bool viewsOutputDuringRetreats() const { return false; }
 };
 
+// A front end that shows nothing and answers every dialog with its default
+// (Continue, the pre-selected item, Cancel): for the benchmarks and fuzzers.
+class SilentFrontEnd : public FrontEnd {
+public:
+    void showStatusText(const std::string&) override {}
+    void clearStatus() override {}
+    void appendLog(const std::string&) override {}
+    void clearLog() override {}
+    void messageBox(const std::string&, const std::string&) override {}
+    void beep() override {}
+    void setBusy(bool) override {}
+    void setProcessingText(const std::string&) override {}
+    bool askContinue() override { return true; }
+    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
+    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
+        return YesNoCancel::Cancel;
+    }
+};
+
 // Status line with the beep of the "Sounds" option (0x200) first.
 void showStatus(GameState& gs, const std::string& text);
 void clearStatus(GameState& gs);

@@ -21,6 +21,7 @@
 namespace fuzz_readers {
 
 using brelox::GameState;
+using brelox::SilentFrontEnd;
 using namespace brelox::fuzz;
 
 // The first byte chooses the game's generation (2 or 3), the rest is the file.

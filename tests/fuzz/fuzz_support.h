@@ -22,22 +22,4 @@ std::string fileBytes(const std::string& path);
 // Stops the process (libFuzzer records the input) when `ok` is false.
 void require(bool ok, const char* what);
 
-// A front end that shows nothing and answers every dialog with its default.
-class SilentFrontEnd : public FrontEnd {
-public:
-    void showStatusText(const std::string&) override {}
-    void clearStatus() override {}
-    void appendLog(const std::string&) override {}
-    void clearLog() override {}
-    void messageBox(const std::string&, const std::string&) override {}
-    void beep() override {}
-    void setBusy(bool) override {}
-    void setProcessingText(const std::string&) override {}
-    bool askContinue() override { return true; }
-    int chooseFromList(const ListChoice& choice) override { return choice.selected; }
-    YesNoCancel askYesNoCancel(const std::string&, const std::string&) override {
-        return YesNoCancel::Cancel;
-    }
-};
-
 }  // namespace brelox::fuzz
