@@ -105,10 +105,6 @@ void FrmMain::buildBody() {
     tp.setColor(QPalette::Base, kGrey);
     tp.setColor(QPalette::Text, bgr(0x000080));
     txtMain_->setPalette(tp);
-    QFont logFont("Monospace");
-    logFont.setStyleHint(QFont::TypeWriter);
-    logFont.setPointSize(9);
-    txtMain_->setFont(logFont);
     txtMain_->setVisible(false);
 
     picSeason_ = new Panel(body_);
@@ -135,8 +131,10 @@ void FrmMain::buildBody() {
     imgSeasonU_ = new PictureButton(picSeason_);
     imgSeasonU_->setObjectName("imgSeasonU");
     imgSeasonU_->setPixmap(seasonArrowPicture(false, false));
-    imgSeasonDp_ = pressedImage(picSeason_, "imgSeasonDp", seasonArrowPicture(true, true));
-    imgSeasonUp_ = pressedImage(picSeason_, "imgSeasonUp", seasonArrowPicture(false, true));
+    imgSeasonDp_ =
+        pressedImage(picSeason_, "imgSeasonDp", [] { return seasonArrowPicture(true, true); });
+    imgSeasonUp_ =
+        pressedImage(picSeason_, "imgSeasonUp", [] { return seasonArrowPicture(false, true); });
     imgSeasonD_->setVisible(false);
     imgSeasonU_->setVisible(false);
     connect(imgSeasonD_, &PictureButton::pressed, this, [this] { seasonArrow(true, true); });
@@ -207,7 +205,16 @@ void FrmMain::appendLogLine(const QString& text) { txtMain_->appendPlainText(tex
 
 void FrmMain::clearLogText() { txtMain_->clear(); }
 
-void FrmMain::showLogArea(bool visible) { txtMain_->setVisible(visible); }
+void FrmMain::showLogArea(bool visible) {
+    if (visible && !logFontSet_) {
+        QFont logFont("Monospace");
+        logFont.setStyleHint(QFont::TypeWriter);
+        logFont.setPointSize(9);
+        txtMain_->setFont(logFont);
+        logFontSet_ = true;
+    }
+    txtMain_->setVisible(visible);
+}
 
 QWidget* FrmMain::logArea() const { return txtMain_; }
 

@@ -40,6 +40,8 @@ public:
     QString statusText() const;
     void appendLogLine(const QString& text);
     void clearLogText();
+    // Shows or hides the log. Its fixed-width font is set when it is first
+    // shown: loading a second font family costs a twentieth of the start.
     void showLogArea(bool visible);
     QWidget* logArea() const;
 
@@ -93,6 +95,7 @@ private:
     QLabel* lblToolMsg_ = nullptr;
     QTimer* tmrToolbar_ = nullptr;
     QPlainTextEdit* txtMain_ = nullptr;
+    bool logFontSet_ = false;
     Panel* picSeason_ = nullptr;
     QLabel* lblGame_ = nullptr;
     QLabel* lblVersion_ = nullptr;

@@ -64,8 +64,8 @@ void FrmMain::buildToolbar() {
         b->setPixmap(toolbarPicture(i, false));
         b->setGeometry(px(kButtonLeft[i]), px(30), px(375), px(360));
         imgToolbar_[i] = b;
-        imgToolbarp_[i] =
-            pressedImage(picToolbar_, QString("imgToolbarp(%1)").arg(i), toolbarPicture(i, true));
+        imgToolbarp_[i] = pressedImage(picToolbar_, QString("imgToolbarp(%1)").arg(i),
+                                       [i] { return toolbarPicture(i, true); });
         imgToolbarp_[i]->setGeometry(b->geometry());
         connect(b, &PictureButton::hovered, this, [this, i] { hoverButton(i); });
         connect(b, &PictureButton::pressed, this, [this, i] { buttonPressed(i); });

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTreeView>
+#include <utility>
 
 #include "ui/twips.h"
 
@@ -40,10 +41,32 @@ void Panel::paintEvent(QPaintEvent* event) {
     painter(p);
 }
 
-QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture) {
-    auto* l = new QLabel(parent);
+namespace {
+
+// A label that takes its picture from a drawing function when first shown.
+class LazyPicture : public QLabel {
+public:
+    LazyPicture(QWidget* parent, std::function<QPixmap()> draw)
+        : QLabel(parent), draw_(std::move(draw)) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (draw_) {
+            setPixmap(draw_());
+            draw_ = nullptr;
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    std::function<QPixmap()> draw_;
+};
+
+}  // namespace
+
+QLabel* pressedImage(QWidget* parent, const QString& name, std::function<QPixmap()> draw) {
+    auto* l = new LazyPicture(parent, std::move(draw));
     l->setObjectName(name);
-    l->setPixmap(picture);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setVisible(false);
     return l;

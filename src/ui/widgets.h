@@ -40,8 +40,10 @@ protected:
 };
 
 // The pressed look of a picture button: a picture at the same place, shown
-// only while the button is held down; mouse events pass through it.
-QLabel* pressedImage(QWidget* parent, const QString& name, const QPixmap& picture);
+// only while the button is held down; mouse events pass through it. The
+// picture is drawn by `draw` when the image is first shown, so the window
+// does not draw at start pictures that may never be pressed.
+QLabel* pressedImage(QWidget* parent, const QString& name, std::function<QPixmap()> draw);
 // Shows or hides a pressed image over its button. The button itself stays
 // visible underneath: hiding it would end the mouse grab of the press, and the
 // release would never reach it.

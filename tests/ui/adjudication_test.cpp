@@ -117,6 +117,10 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>("lblSeasonVal")->text(), QString("Autumn 1901"));
         QVERIFY(w.findChild<QWidget*>("txtMain")->isVisible());
         QVERIFY(w.findChild<QPlainTextEdit*>("txtMain")->toPlainText().contains("retreats to pic"));
+        // The log, first shown by the run, has its fixed-width font.
+        const QFont logFont = w.findChild<QWidget*>("txtMain")->font();
+        QCOMPARE(logFont.family(), QString("Monospace"));
+        QCOMPARE(logFont.pointSize(), 9);
         const std::string units = games.read("TESTA01.UNI");
         QVERIFY2(units.find("G    A         pic") != std::string::npos, units.c_str());
         QVERIFY(units.find("F    A         bur") != std::string::npos);

@@ -11,6 +11,8 @@
 #include "ui/frm_edit.h"
 #include "ui/frm_main.h"
 #include "ui/main_commands.h"
+#include "ui/pictures.h"
+#include "ui/program_style.h"
 #include "ui/twips.h"
 #include "ui_support.h"
 
@@ -243,6 +245,8 @@ private slots:
         const QPoint at = open->mapTo(&w, open->rect().center());
         QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
         QVERIFY(child(w, "imgToolbarp(1)")->isVisible());
+        QCOMPARE(w.findChild<QLabel*>("imgToolbarp(1)")->pixmap().toImage(),
+                 brelox::ui::toolbarPicture(1, true).toImage());
         QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
         QVERIFY(!child(w, "imgToolbarp(1)")->isVisible());
 
@@ -441,6 +445,31 @@ private slots:
 
 private:
     static int px(int twips) { return brelox::ui::px(twips); }
+
+    void programStyleDrawsTheChevronsAndLeavesTheRestToThePlatformStyle() {
+        brelox::ui::ProgramStyle style;
+        auto darkPixels = [](const QIcon& icon) {
+            const QImage image = icon.pixmap(16, 16).toImage();
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100) ++dark;
+            return dark;
+        };
+        const QIcon across = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QIcon down = style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
+        QVERIFY(darkPixels(across) > 10);
+        QVERIFY(darkPixels(down) > 10);
+        QVERIFY(across.pixmap(16, 16).toImage() != down.pixmap(16, 16).toImage());
+        QVERIFY(!style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+
+        // The application takes the forms' family at the platform's size.
+        const QFont before = QApplication::font();
+        brelox::ui::useFormFontFamily();
+        QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
+        QCOMPARE(QApplication::font().pointSizeF(), before.pointSizeF());
+        QApplication::setFont(before);
+    }
 };
 
 QTEST_MAIN(FrmMainTest)
