@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +18,7 @@
 #include "settings/settings.h"
 #include "ui/form_helpers.h"
 #include "ui/help_viewer.h"
+#include "ui/printing.h"
 #include "ui/text_codec.h"
 #include "ui/twips.h"
 
@@ -367,22 +366,18 @@ void FrmHistory::copyHistory() {
 
 bool FrmHistory::printHistory() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    QPrinter printer(info);
-    std::string pdf;
-    if (info.isNull()) {
-        // No printer on this machine: print to a PDF beside the game's files.
-        pdf = pdfPath();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fromPath(pdf));
-    }
+    // No printer on this machine: print to a PDF beside the game's files.
+    const std::string pdf = pdfPath();
+    const PrintTarget printer = openPrinter(fromPath(pdf));
     // Many years do not fit across a portrait page.
-    if (history_.springs.size() > 10) printer.setPageOrientation(QPageLayout::Landscape);
-    const bool ok = printHistoryPage(printer, history_, qs(historyGameLine(gs_)));
+    if (printer.device && history_.springs.size() > 10)
+        printer.device->setPageOrientation(QPageLayout::Landscape);
+    const bool ok =
+        printer.device && printHistoryPage(*printer.device, history_, qs(historyGameLine(gs_)));
     QApplication::restoreOverrideCursor();
     if (!ok) {
         gs_.ui().messageBox("The printer could not be started", "Print Error");
-    } else if (!pdf.empty()) {
+    } else if (printer.toPdf) {
         showStatus(gs_, "Printed to " + pdf);
     }
     return ok;

@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,6 +16,7 @@
 #include "display/map_painter.h"
 #include "game/game_session.h"
 #include "ui/help_viewer.h"
+#include "ui/printing.h"
 #include "ui/text_codec.h"
 #include "ui/twips.h"
 
@@ -126,19 +125,16 @@ void FrmPrintMap::layOut() {
 void FrmPrintMap::print() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     layout_ = false;
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    std::string pdfPath;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        // No printer on this machine: print to a PDF beside the bitmap.
-        pdfPath = withoutExtension(outputPath_) + ".pdf";
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ui::fromPath(pdfPath));
-    }
-    printer.setPageOrientation(picture_.width() > picture_.height() ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait);
+    // No printer on this machine: print to a PDF beside the bitmap.
+    const std::string pdfPath = withoutExtension(outputPath_) + ".pdf";
+    const ui::PrintTarget printer = ui::openPrinter(ui::fromPath(pdfPath));
     QPainter p;
     bool printed = false;
-    if (p.begin(&printer)) {
+    if (printer.device) {
+        printer.device->setPageOrientation(
+            picture_.width() > picture_.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    if (printer.device && p.begin(printer.device.get())) {
         // The map alone, as large as the page allows.
         const QRect page = p.viewport();
         const QSize size = picture_.size().scaled(page.size(), Qt::KeepAspectRatio);
@@ -150,7 +146,7 @@ void FrmPrintMap::print() {
     QApplication::restoreOverrideCursor();
     if (!printed) {
         gs_.ui().messageBox("The printer could not be started", "Print Error");
-    } else if (!pdfPath.empty()) {
+    } else if (printer.toPdf) {
         showStatus(gs_, "Printed to " + pdfPath);
     }
 }

@@ -19,7 +19,6 @@ namespace brelox::ui {
 int runDesktop(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    useFormFontFamily();
     const std::string exePath = argc > 0 ? argv[0] : "brelox";
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);

@@ -9,14 +9,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
 #include "data/game_state.h"
 #include "data/text_file.h"
 #include "ui/help_viewer.h"
+#include "ui/printing.h"
 #include "ui/text_codec.h"
 #include "ui/twips.h"
 
@@ -281,24 +280,19 @@ void FrmEdit::chooseFont() {
 
 void FrmEdit::print() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter printer(QPrinterInfo::defaultPrinter());
-    std::string pdfPath;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        // No printer on this machine: print to a PDF beside the file.
-        pdfPath = path_ + ".pdf";
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fromPath(pdfPath));
-    }
+    // No printer on this machine: print to a PDF beside the file.
+    const std::string pdfPath = path_ + ".pdf";
+    const PrintTarget printer = openPrinter(fromPath(pdfPath));
     const QStringList lines = textLines();
     const bool outputFile =
         title_.size() >= 3 && toUpper(title_.substr(title_.size() - 3)) == "OUT";
-    const int pages = printTextLines(printer, lines, outputFile);
+    const int pages = printer.device ? printTextLines(*printer.device, lines, outputFile) : 0;
     QApplication::restoreOverrideCursor();
     if (pages == 0) {
         asking_ = true;
         gs_.ui().messageBox("The printer could not be started", "Print Error");
         asking_ = false;
-    } else if (!pdfPath.empty()) {
+    } else if (printer.toPdf) {
         showStatus(gs_, "Printed to " + pdfPath);
     }
 }

@@ -94,7 +94,14 @@ void FrmMain::buildBody() {
     body_->installEventFilter(this);
     setCentralWidget(body_);
 
+    // A new log lays out its empty page in the application's font before it
+    // takes the window's: made under the window's font, the start loads one
+    // font, not two. (QGuiApplication's setFont keeps the platform's fonts for
+    // menus, tips and the like; QApplication's would drop them.)
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     txtMain_ = new QPlainTextEdit(body_);
+    QGuiApplication::setFont(applicationFont);
     txtMain_->setObjectName("txtMain");
     txtMain_->setReadOnly(true);
     txtMain_->setFrameStyle(QFrame::NoFrame);

@@ -1,6 +1,5 @@
 #include "ui/program_style.h"
 
-#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,13 +55,6 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         default:
             return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
-}
-
-void useFormFontFamily() {
-    QFont f = QApplication::font();
-    f.setFamily("MS Sans Serif");
-    f.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(f);
 }
 
 }  // namespace brelox::ui

@@ -15,9 +15,4 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
-// Makes the forms' font family the application's, at the platform's size, so
-// that message boxes and file dialogs match the program's own dialogs, and the
-// start loads one family of fonts, not two.
-void useFormFontFamily();
-
 }  // namespace brelox::ui

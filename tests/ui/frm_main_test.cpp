@@ -69,7 +69,11 @@ class FrmMainTest : public QObject {
 private slots:
     void menuItemsHaveTheirCaptionsAndShortcuts() {
         TempDir dir;
+        const QFont applicationFont = QApplication::font();
         FrmMain w(dir.path());
+        // The window borrows the application's font while it makes the log.
+        QCOMPARE(QApplication::font(), applicationFont);
+        QCOMPARE(w.findChild<QWidget*>("txtMain")->font(), w.font());
         QCOMPARE(w.objectName(), QString("frmMain"));
         QCOMPARE(w.windowTitle(), QString("Brelox"));
         const struct {
@@ -462,13 +466,6 @@ private:
         QVERIFY(darkPixels(down) > 10);
         QVERIFY(across.pixmap(16, 16).toImage() != down.pixmap(16, 16).toImage());
         QVERIFY(!style.standardIcon(QStyle::SP_MessageBoxWarning).isNull());
-
-        // The application takes the forms' family at the platform's size.
-        const QFont before = QApplication::font();
-        brelox::ui::useFormFontFamily();
-        QCOMPARE(QApplication::font().family(), QString("MS Sans Serif"));
-        QCOMPARE(QApplication::font().pointSizeF(), before.pointSizeF());
-        QApplication::setFont(before);
     }
 };
 
