@@ -37,6 +37,15 @@ public:
         painter->restore();
     }
 
+    // QIconEngine's own pixmap leaves the background unset.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pm;
+    }
+
     QIconEngine* clone() const override { return new ChevronEngine(down_); }
 
 private:

@@ -452,13 +452,19 @@ private:
 
     void programStyleDrawsTheChevronsAndLeavesTheRestToThePlatformStyle() {
         brelox::ui::ProgramStyle style;
+        // Dark strokes on a clear background.
         auto darkPixels = [](const QIcon& icon) {
             const QImage image = icon.pixmap(16, 16).toImage();
             int dark = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100) ++dark;
-            return dark;
+            int clear = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (qAlpha(c) > 128 && qGray(c) < 100) ++dark;
+                    if (qAlpha(c) == 0) ++clear;
+                }
+            }
+            return clear > 16 * 16 / 2 ? dark : -1;
         };
         const QIcon across = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         const QIcon down = style.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton);
