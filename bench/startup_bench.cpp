@@ -11,6 +11,8 @@
 //                        no game, no splash screen: "-S")
 //   BM_DesktopWithGame   the desktop program opening the demo game given on
 //                        its command line
+//   BM_DesktopOverFloor  the desktop program's start ("-S") and the minimal
+//                        window's in turns: the ratio of the two
 //
 // The Qt programs run on the offscreen platform and quit at their first idle
 // event loop (BRELOX_QUIT_WHEN_IDLE).
@@ -21,6 +23,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +127,43 @@ void desktop(benchmark::State& state, bool withGame) {
     if (withGame) args.push_back(folder.path + "/game/DEMO.GMF");
     timeRuns(state, BRELOX_DESKTOP, args, env);
 }
+
+// The desktop program's start over the floor's, the two run in turns so that
+// both see the same machine (timings on a shared machine drift by a fifth
+// within a minute). Times the desktop program; counts the floor's time and
+// the ratio.
+void BM_DesktopOverFloor(benchmark::State& state) {
+    TempFolder folder;
+    std::vector<std::string> env = kQtEnv;
+    env.push_back("BRELOX_DIR=" + folder.path);
+    std::error_code ec;
+    fs::copy(fs::path(BRELOX_SOURCE_DIR) / "data", folder.path, ec);
+    if (ec) {
+        state.SkipWithError("the program's files cannot be copied");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double floorSeconds = 0;
+    double desktopSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const int floorStatus = run(BRELOX_MINIMAL_WINDOW, {}, kQtEnv);
+        const auto t1 = Clock::now();
+        const int desktopStatus = run(BRELOX_DESKTOP, {"-S"}, env);
+        const auto t2 = Clock::now();
+        if (floorStatus != 0 || desktopStatus != 0) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        floorSeconds += std::chrono::duration<double>(t1 - t0).count();
+        desktopSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["floor_ms"] =
+        benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+    if (floorSeconds > 0) state.counters["ratio"] = desktopSeconds / floorSeconds;
+}
+BENCHMARK(BM_DesktopOverFloor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_DesktopStart(benchmark::State& state) { desktop(state, false); }
 BENCHMARK(BM_DesktopStart)->Unit(benchmark::kMicrosecond);

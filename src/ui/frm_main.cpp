@@ -134,10 +134,10 @@ void FrmMain::buildBody() {
     lblSeasonVal_->setVisible(false);
     imgSeasonD_ = new PictureButton(picSeason_);
     imgSeasonD_->setObjectName("imgSeasonD");
-    imgSeasonD_->setPixmap(seasonArrowPicture(true, false));
+    imgSeasonD_->drawWhenShown([] { return seasonArrowPicture(true, false); });
     imgSeasonU_ = new PictureButton(picSeason_);
     imgSeasonU_->setObjectName("imgSeasonU");
-    imgSeasonU_->setPixmap(seasonArrowPicture(false, false));
+    imgSeasonU_->drawWhenShown([] { return seasonArrowPicture(false, false); });
     imgSeasonDp_ =
         pressedImage(picSeason_, "imgSeasonDp", [] { return seasonArrowPicture(true, true); });
     imgSeasonUp_ =

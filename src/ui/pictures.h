@@ -1,15 +1,16 @@
 #pragma once
-// The pictures the windows draw for themselves: the twelve toolbar buttons,
-// the season arrows and the About box's emblem, each drawn with QPainter so
-// nothing is loaded from files.
+// The pictures the windows show: the twelve toolbar buttons, the season
+// arrows and the About box's emblem (drawn in picture_drawing.cpp).
 
 #include <QPixmap>
 
+#include "ui/picture_drawing.h"
+
 namespace brelox::ui {
 
-inline constexpr int kToolbarButtonCount = 12;
-
-// Toolbar button `index` (0..11) at 25 x 24 pixels, raised or pressed.
+// Toolbar button `index` (0..11) at 25 x 24 pixels, raised or pressed. The
+// raised pictures were drawn by the build: drawing them costs a fortieth of
+// the program's start.
 QPixmap toolbarPicture(int index, bool pressed);
 
 // The season box's arrows: `left` for the previous season.

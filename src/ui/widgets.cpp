@@ -12,7 +12,19 @@
 
 namespace brelox::ui {
 
-PictureButton::PictureButton(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+LazyPicture::LazyPicture(QWidget* parent) : QLabel(parent) {}
+
+void LazyPicture::drawWhenShown(std::function<QPixmap()> draw) { draw_ = std::move(draw); }
+
+void LazyPicture::showEvent(QShowEvent* event) {
+    if (draw_) {
+        setPixmap(draw_());
+        draw_ = nullptr;
+    }
+    QLabel::showEvent(event);
+}
+
+PictureButton::PictureButton(QWidget* parent) : LazyPicture(parent) { setMouseTracking(true); }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit pressed();
@@ -41,31 +53,9 @@ void Panel::paintEvent(QPaintEvent* event) {
     painter(p);
 }
 
-namespace {
-
-// A label that takes its picture from a drawing function when first shown.
-class LazyPicture : public QLabel {
-public:
-    LazyPicture(QWidget* parent, std::function<QPixmap()> draw)
-        : QLabel(parent), draw_(std::move(draw)) {}
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        if (draw_) {
-            setPixmap(draw_());
-            draw_ = nullptr;
-        }
-        QLabel::showEvent(event);
-    }
-
-private:
-    std::function<QPixmap()> draw_;
-};
-
-}  // namespace
-
 QLabel* pressedImage(QWidget* parent, const QString& name, std::function<QPixmap()> draw) {
-    auto* l = new LazyPicture(parent, std::move(draw));
+    auto* l = new LazyPicture(parent);
+    l->drawWhenShown(std::move(draw));
     l->setObjectName(name);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setVisible(false);

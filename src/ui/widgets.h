@@ -8,9 +8,25 @@
 
 namespace brelox::ui {
 
+// A picture that may be drawn when first shown rather than when made, so a
+// window does not draw at start pictures that may never be seen.
+class LazyPicture : public QLabel {
+    Q_OBJECT
+public:
+    explicit LazyPicture(QWidget* parent = nullptr);
+    // The picture is `draw()`, called when the label is first shown.
+    void drawWhenShown(std::function<QPixmap()> draw);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<QPixmap()> draw_;
+};
+
 // A picture that reports presses, releases, double clicks and mouse moves
 // (with no mouse button and no Shift, Ctrl or Alt held).
-class PictureButton : public QLabel {
+class PictureButton : public LazyPicture {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
@@ -41,8 +57,7 @@ protected:
 
 // The pressed look of a picture button: a picture at the same place, shown
 // only while the button is held down; mouse events pass through it. The
-// picture is drawn by `draw` when the image is first shown, so the window
-// does not draw at start pictures that may never be pressed.
+// picture is drawn by `draw` when the image is first shown.
 QLabel* pressedImage(QWidget* parent, const QString& name, std::function<QPixmap()> draw);
 // Shows or hides a pressed image over its button. The button itself stays
 // visible underneath: hiding it would end the mouse grab of the press, and the

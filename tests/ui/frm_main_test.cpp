@@ -241,6 +241,9 @@ private slots:
         QCOMPARE(runs, (std::array<int, 12>{2, 2, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0}));
 
         QVERIFY(brelox::ui::openGameAt(w, games.file("DEMO.GMF")));
+        // The season arrows, hidden until now, have their pictures.
+        QCOMPARE(w.findChild<QLabel*>("imgSeasonD")->pixmap().toImage(),
+                 brelox::ui::seasonArrowPicture(true, false).toImage());
         clickEveryButtonTwice();
         QCOMPARE(runs, (std::array<int, 12>{2, 2, 2, 0, 0, 2, 2, 2, 2, 2, 2, 2}));
 
@@ -449,6 +452,16 @@ private slots:
 
 private:
     static int px(int twips) { return brelox::ui::px(twips); }
+
+    void raisedToolbarPicturesBuiltInAreTheDrawnOnes() {
+        for (int i = 0; i < brelox::ui::kToolbarButtonCount; ++i) {
+            const QImage built = brelox::ui::toolbarPicture(i, false).toImage();
+            QCOMPARE(built.convertToFormat(QImage::Format_RGB32),
+                     brelox::ui::drawToolbarFace(i, false).convertToFormat(QImage::Format_RGB32));
+        }
+        QVERIFY(brelox::ui::toolbarPicture(3, false).toImage() !=
+                brelox::ui::toolbarPicture(4, false).toImage());
+    }
 
     void programStyleDrawsTheChevronsAndLeavesTheRestToThePlatformStyle() {
         brelox::ui::ProgramStyle style;
