@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QtGlobal>
+#include <type_traits>
 
 #include "ui/printing.h"
 
