@@ -111,15 +111,23 @@ void BM_MinimalWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimalWindow)->Unit(benchmark::kMicrosecond);
 
-// The desktop program in a folder of its own holding the shipped files, as a
-// first start finds them.
-void desktop(benchmark::State& state, bool withGame) {
-    TempFolder folder;
-    std::vector<std::string> env = kQtEnv;
-    env.push_back("BRELOX_DIR=" + folder.path);
+// Fills `folder` with the shipped files, as a first start finds them, and
+// returns the desktop program's environment for it; empty when the files
+// cannot be copied.
+std::vector<std::string> desktopEnvironment(const TempFolder& folder) {
     std::error_code ec;
     fs::copy(fs::path(BRELOX_SOURCE_DIR) / "data", folder.path, ec);
-    if (ec || (withGame && !freshDemo(folder.path + "/game"))) {
+    if (ec) return {};
+    std::vector<std::string> env = kQtEnv;
+    env.push_back("BRELOX_DIR=" + folder.path);
+    return env;
+}
+
+// The desktop program in a folder of its own holding the shipped files.
+void desktop(benchmark::State& state, bool withGame) {
+    TempFolder folder;
+    const std::vector<std::string> env = desktopEnvironment(folder);
+    if (env.empty() || (withGame && !freshDemo(folder.path + "/game"))) {
         state.SkipWithError("the program's files or the demo game cannot be copied");
         return;
     }
@@ -134,11 +142,8 @@ void desktop(benchmark::State& state, bool withGame) {
 // the ratio.
 void BM_DesktopOverFloor(benchmark::State& state) {
     TempFolder folder;
-    std::vector<std::string> env = kQtEnv;
-    env.push_back("BRELOX_DIR=" + folder.path);
-    std::error_code ec;
-    fs::copy(fs::path(BRELOX_SOURCE_DIR) / "data", folder.path, ec);
-    if (ec) {
+    const std::vector<std::string> env = desktopEnvironment(folder);
+    if (env.empty()) {
         state.SkipWithError("the program's files cannot be copied");
         return;
     }
